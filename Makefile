@@ -1,0 +1,46 @@
+# The front door. `make demo` and `make test` are all a new user needs.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
+CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
+
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+debug: deps
+	@cmake --preset debug $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+sanitize: deps
+	@cmake --preset sanitize $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+
+test-release: build
+	@ctest --preset release -j $(JOBS)
+
+test-sanitize: sanitize
+	@ctest --preset sanitize -j $(JOBS) -LE e2e
+
+test: test-release test-sanitize
+
+# A sample data directory of fictional players, written once; edits survive
+# the next `make demo`, `make demo-reset` writes it afresh.
+DEMO_DIR = build/demo
+
+demo: build
+	@[ -e $(DEMO_DIR)/PLYEDIT.CFG ] || build/plyedit-sample $(DEMO_DIR)
+	@cd $(DEMO_DIR) && ../plyedit
+
+demo-reset: build
+	@rm -rf $(DEMO_DIR)
+	@build/plyedit-sample $(DEMO_DIR)
+
+clean:
+	rm -rf build build-debug build-sanitize

@@ -1,0 +1,53 @@
+// What a PC keyboard gives a DOS program: a character, or 0 followed by the
+// BIOS scan code of a key that has no character of its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+struct DosKey {
+  std::uint8_t ch = 0;    // 0 for an extended key
+  std::uint8_t scan = 0;  // the scan code of an extended key
+  bool operator==(const DosKey&) const = default;
+};
+
+namespace scan {
+inline constexpr std::uint8_t ShiftTab = 15;
+inline constexpr std::uint8_t F1 = 59;  // F1..F10 are 59..68
+inline constexpr std::uint8_t Home = 71;
+inline constexpr std::uint8_t Up = 72;
+inline constexpr std::uint8_t PgUp = 73;
+inline constexpr std::uint8_t Left = 75;
+inline constexpr std::uint8_t Right = 77;
+inline constexpr std::uint8_t End = 79;
+inline constexpr std::uint8_t Down = 80;
+inline constexpr std::uint8_t PgDn = 81;
+inline constexpr std::uint8_t Ins = 82;
+inline constexpr std::uint8_t Del = 83;
+inline constexpr std::uint8_t AltUp = 152;
+inline constexpr std::uint8_t AltDown = 160;
+}  // namespace scan
+
+namespace key {
+inline constexpr std::uint8_t Backspace = 8;
+inline constexpr std::uint8_t Tab = 9;
+inline constexpr std::uint8_t Enter = 13;
+inline constexpr std::uint8_t Esc = 27;
+}  // namespace key
+
+inline constexpr DosKey Extended(std::uint8_t scanCode) { return DosKey{0, scanCode}; }
+inline constexpr DosKey Char(std::uint8_t ch) { return DosKey{ch, 0}; }
+
+// The scan code of Alt plus a letter (either case); nullopt for a non-letter.
+std::optional<std::uint8_t> AltLetterScan(char letter);
+// The letter whose Alt form has this scan code, in upper case; nullopt if none.
+std::optional<char> LetterOfAltScan(std::uint8_t scanCode);
+// A key by its name: "Enter", "Esc", "Tab", "ShiftTab", "Backspace", "Up",
+// "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del",
+// "F1".."F10", "AltUp", "AltDown", "Alt+X" for a letter X, "Ctrl+X".
+std::optional<DosKey> KeyByName(std::string_view name);
+
+}  // namespace platform

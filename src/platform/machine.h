@@ -1,0 +1,33 @@
+// The machine the program thinks it runs on: the console, the keyboard, the
+// DOS file services and the window toolkit's settings, over a Host that shows
+// the console and delivers keys. Built by main (terminal) or by a test (headless).
+#pragma once
+
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/dialog_settings.h"
+#include "platform/dos_files.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+
+namespace platform {
+
+struct Machine {
+  explicit Machine(Host& h) : host(h) {}
+  Host& host;
+  Console console;
+  Dos dos;
+  DialogSettings dialogs;
+  std::optional<std::uint8_t> pendingScan;  // second half of an extended key
+};
+
+// Waits for a key and returns its character; a key without one gives 0, and
+// its scan code on the next call.
+std::uint8_t ReadKeyChar(Machine& machine);
+// A whole key at once (for the dialogs): a pending scan code comes first.
+DosKey ReadKey(Machine& machine);
+// Waits ms milliseconds; 0 returns at once; keys typed meanwhile stay queued.
+void Pause(Machine& machine, int ms);
+
+}  // namespace platform

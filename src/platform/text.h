@@ -1,0 +1,20 @@
+// The program's texts: 8-bit characters, at most 255 of them. Every store into
+// a text with a declared maximum goes through Cut, so no routine forgets it.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using Text = std::string;
+
+inline constexpr std::size_t kTextMax = 255;
+
+// The first `max` characters of s: how a text of at most `max` characters is stored.
+inline Text Cut(std::string_view s, std::size_t max = kTextMax) {
+  return Text(s.substr(0, std::min(s.size(), max)));
+}
+
+}  // namespace platform
