@@ -1,0 +1,2 @@
+// Placeholder until the sample data writer lands.
+int main() { return 1; }
