@@ -146,8 +146,15 @@ TEST(RenderCodes, ATextWithTildeIsWrittenAndTheEmptyTextReturned) {
 }
 
 TEST(RenderCodes, TextsAreCutAt255) {
-  CodedScreen s;
-  EXPECT_EQ(RenderCodes(s.out, std::string(300, 'x')), std::string(255, 'x'));
+  for (bool translate : {true, false}) {
+    CodedScreen s;
+    s.out.TranslateBackticks = translate;
+    EXPECT_EQ(RenderCodes(s.out, std::string(300, 'x')), std::string(255, 'x')) << translate;
+    EXPECT_EQ(StripCodes(s.out, std::string(300, 'y')), std::string(255, 'y')) << translate;
+    WriteCoded(s.out, "~C1E" + std::string(296, 'z'));
+    EXPECT_EQ(s.console().column, 12) << translate;  // 251 characters shown: row 4, column 11
+    EXPECT_EQ(s.console().row, 4) << translate;
+  }
 }
 
 TEST(WriteCoded, A255CharacterCodedTextLosesItsTail) {
