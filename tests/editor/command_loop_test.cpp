@@ -1,7 +1,6 @@
 // The command loop: which keys it takes, which it ignores, and that Q ends it
 // without touching the file.
-#include <sys/stat.h>
-
+#include <chrono>
 #include <stdexcept>
 
 #include "editor/command_loop.h"
@@ -63,15 +62,16 @@ TEST_F(CommandLoopTest, TheLoopStartsWithTheRecordScreen) {
 
 TEST_F(CommandLoopTest, QuitKeysEndTheLoopWithoutWriting) {
   for (const char* quit : {"Q", "q", "<PgDn>"}) {
-    // A read-only file stops any write, so a quit that wrote would not return.
-    ::chmod(DatabaseFile().c_str(), 0444);
+    // Any write moves the modification time off this old one.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    fs::last_write_time(DatabaseFile(), old);
     const auto before = DatabaseBytes();
     host.waitScreens.clear();
     RUN(quit);
     EXPECT_EQ(host.waitScreens.size(), 1u) << quit;
     EXPECT_TRUE(host.keys.empty()) << quit;
     EXPECT_EQ(DatabaseBytes(), before) << quit;
-    ::chmod(DatabaseFile().c_str(), 0644);
+    EXPECT_EQ(fs::last_write_time(DatabaseFile()), old) << quit << " wrote to the file";
   }
 }
 
