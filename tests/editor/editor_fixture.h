@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 // the editor's upper-cased data path reaches it only through the name lookup.
 inline fs::path MakeTempDir() {
   fs::path base = fs::temp_directory_path();
-  if (const char* t = std::getenv("PLYEDIT_TEST_TMP")) {
+  // DOS names are cut at 79 characters: the database's path must stay within them.
+  constexpr std::size_t kRoom = 79 - std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size();
+  if (const char* t = std::getenv("PLYEDIT_TEST_TMP"); t != nullptr && std::string_view(t).size() <= kRoom) {
     base = t;
     fs::create_directories(base);
   }
