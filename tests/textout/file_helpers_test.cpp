@@ -209,6 +209,17 @@ TEST_F(FileHelpers, StartingAfreshEmptiesAFileTheDeletionLeft) {
   EXPECT_EQ(Read("PLYEDIT.CFG"), "C:\\DOORS\\\r\n");
 }
 
+// Starting afresh removes the old entry first: a link there goes, the file it
+// named is left alone.
+TEST_F(FileHelpers, StartingAfreshReplacesALinkAndSparesItsTarget) {
+  Write("OTHER.TXT", "someone else's\r\n");
+  fs::create_symlink(dir / "OTHER.TXT", dir / "PLYEDIT.CFG");
+  AppendLineToFile(dos, "C:\\DOORS\\", Name("PLYEDIT.CFG"), true);
+  EXPECT_FALSE(fs::is_symlink(dir / "PLYEDIT.CFG"));
+  EXPECT_EQ(Read("PLYEDIT.CFG"), "C:\\DOORS\\\r\n");
+  EXPECT_EQ(Read("OTHER.TXT"), "someone else's\r\n");
+}
+
 TEST_F(FileHelpers, EachStepOfAppendLineToFileIsChecked) {
   struct Case {
     const char* what;
