@@ -23,7 +23,7 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 // it names) and is a directory only when directories are asked for.
 bool Qualifies(SysCalls& sys, const std::string& hostPath, std::uint8_t attributes) {
   struct stat st {};
-  if (sys.Stat(hostPath.c_str(), &st) != 0) return false;
+  if (Retrying([&] { return sys.Stat(hostPath.c_str(), &st); }) != 0) return false;
   return !S_ISDIR(st.st_mode) || (attributes & kDirectoryAttribute) != 0;
 }
 
@@ -35,16 +35,15 @@ int EraseFile(Dos& dos, const Text& name) {
   if (dosName.empty()) return doserr::FileNotFound;
   std::string host = HostPath(sys, dosName);
   struct stat st {};
-  if (sys.Lstat(host.c_str(), &st) != 0) {
+  if (Retrying([&] { return sys.Lstat(host.c_str(), &st); }) != 0) {
     int err = errno;
     return err == ENOENT ? MissingError(sys, host) : DosError(err, Doing::Open);
   }
   if (S_ISDIR(st.st_mode)) return doserr::AccessDenied;
   // A link carries no read-only mark of its own; erasing it leaves its target alone.
   if (!S_ISLNK(st.st_mode) && IsReadOnly(st)) return doserr::AccessDenied;
-  while (sys.Unlink(host.c_str()) != 0) {
+  if (Retrying([&] { return sys.Unlink(host.c_str()); }) != 0) {
     int err = errno;
-    if (err == EINTR) continue;
     return err == ENOENT ? MissingError(sys, host) : DosError(err, Doing::Open);
   }
   return 0;
@@ -63,7 +62,10 @@ bool FindFirstEntry(Dos& dos, const Text& name, std::uint8_t attributes) {
 
   std::string hostDir = HostPath(sys, directory);
   std::vector<std::string> names;
-  if (sys.ReadDirectory(hostDir.empty() ? "." : hostDir.c_str(), names) != 0) return false;
+  if (Retrying([&] { return sys.ReadDirectory(hostDir.empty() ? "." : hostDir.c_str(), names); }) !=
+      0) {
+    return false;
+  }
   for (const std::string& entry : names) {
     if (MatchesWildcards(pattern, entry) && Qualifies(sys, HostJoin(hostDir, entry), attributes)) {
       return true;

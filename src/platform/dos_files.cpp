@@ -82,9 +82,8 @@ void LockWholeFile(SysCalls& sys, int fd, int type, const Text& name, Place plac
   int command = F_SETLK;
 #endif
   for (;;) {
-    if (sys.Lock(fd, command, &lock) == 0) return;
+    if (Retrying([&] { return sys.Lock(fd, command, &lock); }) == 0) return;
     int err = errno;
-    if (err == EINTR) continue;
 #ifdef F_OFD_SETLK
     if (err == EINVAL && command == F_OFD_SETLK) {
       command = F_SETLK;
@@ -129,10 +128,7 @@ void CloseQuietly(SysCalls& sys, int fd) {
 
 int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
                 Place place, const std::string& operation) {
-  int fd;
-  do {
-    fd = sys.Open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = Retrying([&] { return sys.Open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT) {
@@ -142,7 +138,7 @@ int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Tex
     StopErrno(err, Doing::Open, place, operation, name);
   }
   struct stat st {};
-  if (sys.Fstat(fd, &st) != 0) {
+  if (Retrying([&] { return sys.Fstat(fd, &st); }) != 0) {
     int err = errno;
     CloseQuietly(sys, fd);
     StopErrno(err, Doing::Read, place, operation, name);
@@ -213,10 +209,11 @@ void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
   std::vector<std::uint8_t> data(record.size());
   std::size_t got = 0;
   while (got < data.size()) {
-    ssize_t n = sys.Pread(file.fd, data.data() + got, data.size() - got,
-                          static_cast<off_t>(file.position + got));
+    ssize_t n = Retrying([&] {
+      return sys.Pread(file.fd, data.data() + got, data.size() - got,
+                       static_cast<off_t>(file.position + got));
+    });
     if (n < 0) {
-      if (errno == EINTR) continue;
       StopErrno(errno, Doing::Read, place, RecordOperation(file, "read"), file.name);
     }
     if (n == 0) break;
@@ -240,10 +237,9 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   }
   // One call for the whole record: nothing outside it is ever touched, and a
   // short write is reported, not finished piecemeal.
-  ssize_t n;
-  do {
-    n = sys.Pwrite(file.fd, record.data(), record.size(), static_cast<off_t>(file.position));
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = Retrying([&] {
+    return sys.Pwrite(file.fd, record.data(), record.size(), static_cast<off_t>(file.position));
+  });
   if (n < 0) StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), file.name);
   if (static_cast<std::size_t>(n) < record.size()) {
     Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), file.name,
@@ -256,7 +252,7 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
 std::uint32_t RecordFileSize(DosFile& file, Place place) {
   RequireRecords(file, place, "find the size of");
   struct stat st {};
-  if (SysOf(file).Fstat(file.fd, &st) != 0) {
+  if (Retrying([&] { return SysOf(file).Fstat(file.fd, &st); }) != 0) {
     StopErrno(errno, Doing::Read, place, "find the size of", file.name);
   }
   std::uint64_t records = static_cast<std::uint64_t>(st.st_size) / file.recordSize;

@@ -3,6 +3,7 @@
 // the opening of a host file with the DOS rules (read-only, directories).
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,16 @@
 #include "platform/sys_calls.h"
 
 namespace platform::dosimpl {
+
+// A system call made again while a signal interrupts it: EINTR is never an
+// error the operator sees.
+template <typename SystemCall>
+auto Retrying(SystemCall call) {
+  for (;;) {
+    auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
 
 // What the program was doing when the system refused: the same errno means a
 // different DOS error on a read than on a write.

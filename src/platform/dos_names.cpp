@@ -19,7 +19,9 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& component,
                       std::string& found) {
   std::vector<std::string> names;
-  if (sys.ReadDirectory(dir.empty() ? "." : dir.c_str(), names) != 0) return false;
+  if (Retrying([&] { return sys.ReadDirectory(dir.empty() ? "." : dir.c_str(), names); }) != 0) {
+    return false;
+  }
   bool any = false;
   for (const std::string& name : names) {
     if (!SameNameIgnoringCase(name, component)) continue;
@@ -57,7 +59,8 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
@@ -88,7 +91,8 @@ std::string HostParent(const std::string& hostPath) {
 
 int MissingError(SysCalls& sys, const std::string& hostPath) {
   struct stat st {};
-  if (sys.Stat(HostParent(hostPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  std::string parent = HostParent(hostPath);
+  if (Retrying([&] { return sys.Stat(parent.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode)) {
     return doserr::FileNotFound;
   }
   return doserr::PathNotFound;
@@ -120,7 +124,7 @@ std::string HostPath(SysCalls& sys, const Text& dosName) {
       std::string component = name.substr(start, end - start);
       std::string exact = HostJoin(path, component);
       struct stat st {};
-      if (lookUp && sys.Lstat(exact.c_str(), &st) != 0) {
+      if (lookUp && Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) != 0) {
         std::string found;
         if (errno == ENOENT && FindIgnoringCase(sys, path, component, found)) {
           exact = HostJoin(path, found);

@@ -47,10 +47,7 @@ int Peek(DosFile& file, Place place) {
   if (file.eof) return -1;
   file.buffer.resize(kChunk);
   file.bufferPos = 0;
-  ssize_t n;
-  do {
-    n = SysOf(file).Read(file.fd, file.buffer.data(), kChunk);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = Retrying([&] { return SysOf(file).Read(file.fd, file.buffer.data(), kChunk); });
   if (n < 0) {
     int err = errno;
     file.buffer.clear();
@@ -68,9 +65,9 @@ void WriteAll(DosFile& file, const std::string& data, Place place) {
   SysCalls& sys = SysOf(file);
   std::size_t done = 0;
   while (done < data.size()) {
-    ssize_t n = sys.Write(file.fd, data.data() + done, data.size() - done);
+    ssize_t n =
+        Retrying([&] { return sys.Write(file.fd, data.data() + done, data.size() - done); });
     if (n < 0) {
-      if (errno == EINTR) continue;
       StopErrno(errno, Doing::Write, place, "write to", file.name);
     }
     if (n == 0) {
@@ -94,10 +91,9 @@ DosFile CreateText(Dos& dos, const Text& name, Place place) {
   SysCalls& sys = *dos.sys;
   Text dosName = DosName(name);
   std::string host = HostPath(sys, dosName);
-  int fd;
-  do {
-    fd = sys.Open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = Retrying([&] {
+    return sys.Open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  });
   if (fd < 0 && errno != EEXIST) {
     int err = errno;
     if (err == ENOENT) {
@@ -110,8 +106,7 @@ DosFile CreateText(Dos& dos, const Text& name, Place place) {
     // An existing file is emptied only after the checks: a read-only file
     // keeps its contents, even for root.
     fd = OpenChecked(sys, host, O_WRONLY, dosName, place, "create");
-    while (sys.Ftruncate(fd, 0) != 0) {
-      if (errno == EINTR) continue;
+    if (Retrying([&] { return sys.Ftruncate(fd, 0); }) != 0) {
       int err = errno;
       CloseQuietly(sys, fd);
       StopErrno(err, Doing::Write, place, "empty", dosName);

@@ -26,13 +26,13 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
-inline constexpr int InvalidAccess = 12;     // an open mode DOS does not know
-inline constexpr int ReadPastEnd = 100;      // short read
-inline constexpr int DiskWrite = 101;        // short write, disk full, write fault
-inline constexpr int FileNotOpen = 103;      // used after its close
-inline constexpr int NotOpenForInput = 104;  // a text file read that was opened for writing
+inline constexpr int InvalidAccess = 12;      // an open mode DOS does not know
+inline constexpr int ReadPastEnd = 100;       // short read
+inline constexpr int DiskWrite = 101;         // short write, disk full, write fault
+inline constexpr int FileNotOpen = 103;       // used after its close
+inline constexpr int NotOpenForInput = 104;   // a text file read that was opened for writing
 inline constexpr int NotOpenForOutput = 105;  // and the other way round
-inline constexpr int ReadFault = 161;        // critical error 11, read fault
+inline constexpr int ReadFault = 161;         // critical error 11, read fault
 }  // namespace doserr
 
 class IoStop : public std::exception {

@@ -37,8 +37,14 @@ TEST_F(Directory, EraseFailuresAreReturnedAndChangeNothing) {
   };
   ReadOnly("plyedit.cfg");
   const Case cases[] = {
-      {"MISSING.DAX", 2}, {"NODIR\\KESHPLAY.DAX", 3}, {"PLYEDIT.CFG", 5}, {"SUB", 5},
-      {"EMPTY", 5},       {"*.DAT", 2},               {"", 2},            {"KESHPLAY.DAT\\X", 3},
+      {"MISSING.DAX", 2},
+      {"NODIR\\KESHPLAY.DAX", 3},
+      {"PLYEDIT.CFG", 5},
+      {"SUB", 5},
+      {"EMPTY", 5},
+      {"*.DAT", 2},
+      {"", 2},
+      {"KESHPLAY.DAT\\X", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(EraseFile(dos, c.name), c.code) << "name " << c.name;
   for (const char* kept : {"KeshPlay.dat", "plyedit.cfg", "README", "Sub/inner.txt", "Empty"}) {

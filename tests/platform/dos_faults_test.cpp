@@ -1,11 +1,10 @@
 // Faults the system cannot make on demand, through the seam: each gives its
 // DOS error number, EINTR is retried, and a failed write changes no byte
 // outside the record it was writing.
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <array>
 
@@ -70,8 +69,10 @@ TEST_F(Faults, WriteFaultsGiveTheirErrorAndTouchNothingOutsideTheRecord) {
     EXPECT_EQ(after.substr(3 * kSize), before.substr(3 * kSize)) << c.what;
     std::string target = after.substr(2 * kSize, kSize);
     if (c.fault.call == Call::Pwrite && c.code != 0) {
-      std::size_t written = c.fault.shortCount < 0 ? 0 : static_cast<std::size_t>(c.fault.shortCount);
-      EXPECT_EQ(target, std::string(written, 'z') + before.substr(2 * kSize + written, kSize - written))
+      std::size_t written =
+          c.fault.shortCount < 0 ? 0 : static_cast<std::size_t>(c.fault.shortCount);
+      EXPECT_EQ(target,
+                std::string(written, 'z') + before.substr(2 * kSize + written, kSize - written))
           << c.what;
     } else {
       EXPECT_EQ(target, std::string(kSize, 'z')) << c.what;
@@ -209,6 +210,21 @@ TEST_F(Faults, EraseFaultsAreReturned) {
   EXPECT_FALSE(fs::exists("KESHPLAY.DAT"));
 }
 
+TEST_F(Faults, DirectoryLookupsRetryInterruptionsAndFindFirstFailsQuietly) {
+  fs::create_directory("Sub");
+  WriteBytes("Sub/Inner.txt", "x");
+  sys.Add({Call::ReadDirectory, 1, EINTR, -1, 2});
+  EXPECT_TRUE(FindFirstEntry(dos, "SUB\\INNER.TXT", 63));  // found through the case lookup
+  sys.Add({Call::Stat, 1, EINTR});
+  EXPECT_TRUE(FindFirstEntry(dos, "SUB\\INNER.TXT", 63));
+  sys.Add({Call::ReadDirectory, sys.Count(Call::ReadDirectory) + 1, EIO});
+  EXPECT_FALSE(FindFirstEntry(dos, "Sub\\*.TXT", 63));
+  EXPECT_TRUE(FindFirstEntry(dos, "Sub\\*.TXT", 63));
+  sys.Add({Call::Lstat, sys.Count(Call::Lstat) + 1, EINTR});
+  EXPECT_EQ(EraseFile(dos, "Sub\\Inner.txt"), 0);
+  EXPECT_FALSE(fs::exists("Sub/Inner.txt"));
+}
+
 // A real file size limit: with SIGXFSZ ignored the write fails with EFBIG
 // (or stops short at the limit) and the program reports 101 instead of dying.
 TEST_F(Faults, FileSizeLimitIsError101NotADeath) {
@@ -235,7 +251,8 @@ TEST_F(Faults, FileSizeLimitIsError101NotADeath) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "record " << record << ": killed by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status))
+        << "record " << record << ": killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 101) << "record " << record;
   }
 }

@@ -36,7 +36,8 @@ TEST(IoStopReport, PlainWordsLineNamesOperationFileAndReason) {
 
 TEST(IoStopReport, FileNameCannotSendControlSequences) {
   IoStop stop(2, {}, "open", "\x1B]0;owned\x07\xC9.DAT", "no such file");
-  EXPECT_EQ(PlainWordsLine(stop), "plyedit: cannot open \\x1B]0;owned\\x07\\xC9.DAT: no such file (error 2)");
+  EXPECT_EQ(PlainWordsLine(stop),
+            "plyedit: cannot open \\x1B]0;owned\\x07\\xC9.DAT: no such file (error 2)");
 }
 
 TEST(IoStopReport, ReportGoesToOutputAndErrorAndGivesTheExitCode) {

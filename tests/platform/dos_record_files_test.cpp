@@ -1,10 +1,9 @@
 // Files of fixed-size records: size in whole records, reads and writes in
 // place, the exclusive open of mode 18, read-only files and directories.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <array>
 
@@ -108,7 +107,8 @@ TEST_F(RecordFiles, EmptyFileHasNoRecordToRead) {
 
 TEST_F(RecordFiles, ReadOnlyFileIsRefusedForWritingEvenForRoot) {
   WriteBytes("KESHPLAY.DAT", Records(2));
-  fs::permissions("KESHPLAY.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions("KESHPLAY.DAT",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(OpenCode(), 5);
   SetFileMode(dos, 2);
   EXPECT_EQ(OpenCode(), 5);

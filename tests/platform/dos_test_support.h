@@ -34,7 +34,21 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
 }
 
 // The calls a fault can hit.
-enum class Call { Open, Close, Read, Pread, Write, Pwrite, Ftruncate, Fstat, Lock, Unlink };
+enum class Call {
+  Open,
+  Close,
+  Read,
+  Pread,
+  Write,
+  Pwrite,
+  Ftruncate,
+  Fstat,
+  Stat,
+  Lstat,
+  Lock,
+  Unlink,
+  ReadDirectory
+};
 
 // The real system, except that the nth call of a kind (counted from 1) fails
 // with err, or, with shortCount set, transfers only that many bytes; `times`
@@ -101,6 +115,18 @@ class FaultySysCalls : public SysCalls {
   int Fstat(int fd, struct stat* st) override {
     if (const Fault* f = Hit(Call::Fstat)) return Fail(*f);
     return SysCalls::Fstat(fd, st);
+  }
+  int Stat(const char* path, struct stat* st) override {
+    if (const Fault* f = Hit(Call::Stat)) return Fail(*f);
+    return SysCalls::Stat(path, st);
+  }
+  int Lstat(const char* path, struct stat* st) override {
+    if (const Fault* f = Hit(Call::Lstat)) return Fail(*f);
+    return SysCalls::Lstat(path, st);
+  }
+  int ReadDirectory(const char* path, std::vector<std::string>& names) override {
+    if (const Fault* f = Hit(Call::ReadDirectory)) return Fail(*f);
+    return SysCalls::ReadDirectory(path, names);
   }
   int Lock(int fd, int command, struct flock* lock) override {
     if (const Fault* f = Hit(Call::Lock)) return Fail(*f);

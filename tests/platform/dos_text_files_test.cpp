@@ -51,7 +51,9 @@ TEST_F(TextFiles, LineEndsAtCrLfCrLfOrCtrlZ) {
       {"abcd\r\n", 4, {"abcd"}},
       {"a\tb\x01\xFF\r\n", 255, {"a\tb\x01\xFF"}},
       {std::string(300, 'x') + "\r\nend", 255, {std::string(255, 'x'), "end"}},
-      {std::string(300, 'x') + "\r\nend", 1000, {std::string(255, 'x'), "end"}},  // a text holds 255
+      {std::string(300, 'x') + "\r\nend",
+       1000,
+       {std::string(255, 'x'), "end"}},  // a text holds 255
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadAll(c.bytes, c.max), c.lines) << "bytes \"" << c.bytes << "\" max " << c.max;
