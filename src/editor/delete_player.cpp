@@ -36,9 +36,9 @@ void MarkDeleted(PlayerRecord& r) {
 
 void DeletePlayer(Editor& editor) {
   const PlayerRecord& r = editor.EditRecord;
-  Text question = platform::Cut("Are you sure you want to delete the player :|" + r.GameName.Get() +
-                                " known as " + textout::StripCodes(editor.out, r.RealName.Get()) +
-                                "?");
+  Text question =
+      platform::Cut("Are you sure you want to delete the player :|" + r.GameName.Get() +
+                    " known as " + textout::StripCodes(editor.out, r.RealName.Get()) + "?");
   if (platform::AskYesNo(editor.machine, " Warning Zandrel! Player Deletion! ", question) != 1) {
     return;
   }
@@ -62,8 +62,8 @@ void DeleteCommand(Editor& editor) {
   platform::Pause(editor.machine, 4000);
   if (editor.DebugMode) {
     textout::BlankLines(editor.out, 1);
-    textout::WriteCodedLine(
-        editor.out, "  `0Usage of `!/DEBUG `0parameter was detected, so user is allowed ");
+    textout::WriteCodedLine(editor.out,
+                            "  `0Usage of `!/DEBUG `0parameter was detected, so user is allowed ");
     textout::WriteCodedLine(
         editor.out, "  `0to `#Delete this Record.  `0Do this only if absolutely necessary! ");
     platform::Pause(editor.machine, 3000);

@@ -33,8 +33,8 @@ void SearchPlayer(Editor& editor) {
   if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return;
 
   std::uint32_t counter = 0;
-  Text typed = platform::PromptText(editor.machine, 0, 0, 50, " Enter full or partial name: ",
-                                    " Player Search ", "", false);
+  Text typed = platform::PromptText(editor.machine, 0, 0, 50,
+                                    " Enter full or partial name: ", " Player Search ", "", false);
   Text pattern = textout::UpperText(typed);
 
   // The count is asked after every candidate, so the scan follows a file that
@@ -44,7 +44,8 @@ void SearchPlayer(Editor& editor) {
   do {
     ReadSearchRecord(editor, counter);
     if (CandidateMatches(editor, editor.SearchRecord, pattern) &&
-        platform::AskYesNo(editor.machine, "", CandidateQuestion(editor, editor.SearchRecord)) == 1) {
+        platform::AskYesNo(editor.machine, "", CandidateQuestion(editor, editor.SearchRecord)) ==
+            1) {
       editor.CurrentIndex = counter;
       ReadCurrentRecord(editor);
       DrawRecordScreen(editor);
