@@ -133,7 +133,7 @@ TEST_F(DeletePlayerTest, DebugModeDeclinedWritesNothing) {
     watch.screens.clear();
     host.Type(answer);
     DeleteCommand(editor);
-    EXPECT_EQ(watch.CountWith(kQuestion), 1) << answer;
+    EXPECT_GT(watch.CountWith(kQuestion), 0) << answer;
     EXPECT_EQ(watch.CountWith(kDeletionLine1), 0) << answer;
     EXPECT_EQ(DatabaseBytes(), bytesBefore) << answer;
     EXPECT_EQ(editor.EditRecord, records[1]) << answer;

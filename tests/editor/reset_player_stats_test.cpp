@@ -1,6 +1,6 @@
+#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "editor_fixture.h"
 #include "platform/console.h"
 #include "platform/io_stop.h"
+#include "platform/sys_calls.h"
 #include "screen_watch.h"
 
 namespace editor::testing {
@@ -218,19 +219,32 @@ TEST_F(ResetPlayerStatsTest, NoticeOnTheInputLineThenThreeSeconds) {
   EXPECT_EQ(notice.row, 20) << "the notice is a whole line";
 }
 
+// A disk that is full: every write fails.
+class FullDisk : public platform::SysCalls {
+ public:
+  ssize_t Write(int, const void*, std::size_t) override { return Fail(); }
+  ssize_t Pwrite(int, const void*, std::size_t, off_t) override { return Fail(); }
+
+ private:
+  static ssize_t Fail() {
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
 // The screen is drawn before the write: when the write stops the program,
 // the reset values are what the operator sees.
 TEST_F(ResetPlayerStatsTest, ScreenShowsTheResetBeforeTheWrite) {
-  auto original = SamplePlayer(4);
-  WriteDatabase({original});
+  WriteDatabase({SamplePlayer(4)});
   ReadCurrentRecord(editor);
   DrawRecordScreen(editor);
   auto bytes = DatabaseBytes();
-  std::filesystem::permissions(
-      DatabaseFile(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  FullDisk full;
+  editor.machine.dos.sys = &full;
   for (int i = 0; i < 16; ++i) host.Type("<Enter>");
 
   EXPECT_THROW(ResetCommand(editor), platform::IoStop);
+  editor.machine.dos.sys = &platform::RealSysCalls();
   EXPECT_EQ(ScreenText(59, 5, 3), "160");
   EXPECT_EQ(ScreenText(58, 6, 4), "None");
   EXPECT_EQ(ScreenText(51, 9, 4), "None");
