@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
 
+#include "platform/dos_files.h"
 #include "platform/io_stop.h"
 #include "platform/terminal_host.h"
 
@@ -29,9 +29,7 @@ int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
     std::fprintf(stderr, "plyedit: standard input and output must be a terminal\n");
     return 1;
   }
-  // A write past the file size limit must be a disk-full error, not a death.
-  // TODO(dos-files): call platform::IgnoreFileSizeSignal() once dos_files.h has it.
-  std::signal(SIGXFSZ, SIG_IGN);
+  IgnoreFileSizeSignal();
 
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::unique_ptr<TerminalHost> host;

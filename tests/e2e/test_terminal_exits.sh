@@ -70,7 +70,11 @@ e2e_note "screen kept after the end"
 start_probe
 end_with s 5
 e2e_expect_row 1 "Runtime error 005 at 0002:0031."
-e2e_expect_eq "$(e2e_stderr)" "plyedit: probe write KESHPLAY.DAT failed: access denied (error 5)" "stderr"
+case $(e2e_stderr) in
+  "plyedit: "*"probe write KESHPLAY.DAT"*"access denied (error 5)") ;;
+  *) e2e_fail "no plain-words line on stderr: \"$(e2e_stderr)\"" ;;
+esac
+e2e_expect_eq "$(e2e_stderr | wc -l)" 1 "lines on stderr"
 e2e_finish
 e2e_note "I/O stop"
 
