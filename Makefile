@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
 CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
 
-.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb
 
 all: build
 
@@ -44,3 +44,14 @@ demo-reset: build
 
 clean:
 	rm -rf build build-debug build-sanitize
+
+# `make install PREFIX=/opt/plyedit` (DESTDIR is honoured for staged installs).
+PREFIX ?= /usr/local
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# The Debian package of the release build, written to build/.
+deb: build
+	@cd build && cpack -G DEB -C Release
+	@ls build/plyedit_*.deb
