@@ -34,6 +34,20 @@ bool ScreenHas(const Console& console, const std::string& text) {
   return false;
 }
 
+// A title stands in the window's frame with its own blanks, no more: the cells
+// on either side of it are not blank.
+bool TitleShown(const Console& console, const std::string& title) {
+  for (int row = 1; row <= platform::kRows; ++row) {
+    std::string text = platform::RowText(console, row);
+    for (auto p = text.find(title); p != std::string::npos; p = text.find(title, p + 1)) {
+      bool before = p == 0 || text[p - 1] != ' ';
+      bool after = p + title.size() == text.size() || text[p + title.size()] != ' ';
+      if (before && after) return true;
+    }
+  }
+  return false;
+}
+
 bool AnyScreenHas(const std::vector<Console>& screens, const std::string& text) {
   for (const Console& c : screens) {
     if (ScreenHas(c, text)) return true;
@@ -199,7 +213,7 @@ TEST_P(NumberEditTest, TypedValueLandsAtItsOffsetAndNowhereElse) {
   Edit(ClearField(12) + std::to_string(c.typed) + "<Enter>");
 
   ASSERT_FALSE(host.waitScreens.empty()) << "no dialog opened";
-  EXPECT_TRUE(ScreenHas(host.waitScreens.front(), c.title)) << "title \"" << c.title << "\"";
+  EXPECT_TRUE(TitleShown(host.waitScreens.front(), c.title)) << "title \"" << c.title << "\"";
   EXPECT_TRUE(ScreenHas(host.waitScreens.front(), c.prompt)) << "prompt \"" << c.prompt << "\"";
   EXPECT_EQ(DatabaseBytes(), WithBytes(c.offset, LittleEndian(c.typed, c.width)));
   ExpectCellShows(c.typed);
@@ -315,7 +329,7 @@ TEST_P(TextEditTest, ShorterNameKeepsTheOldTailBytes) {
   EditField(editor, c.key);
 
   ASSERT_FALSE(host.waitScreens.empty()) << "no dialog opened";
-  EXPECT_TRUE(ScreenHas(host.waitScreens.front(), c.title)) << "title \"" << c.title << "\"";
+  EXPECT_TRUE(TitleShown(host.waitScreens.front(), c.title)) << "title \"" << c.title << "\"";
   EXPECT_TRUE(ScreenHas(host.waitScreens.front(), c.prompt)) << "prompt \"" << c.prompt << "\"";
   EXPECT_EQ(DatabaseBytes(), WithBytes(c.offset, {2, 'B', 'o'}));
   EXPECT_EQ(ScreenText(22, c.row, c.max), Pad("Bo", static_cast<std::size_t>(c.max)));

@@ -50,8 +50,9 @@ class PlayerNumberNoticeTest : public EditorFixture {
     DrawRecordScreen(ed);
   }
   const Console& Screen() const { return noticeMachine.console; }
-  // The screen a fresh draw of the record gives, to compare the redraw with.
-  Console FreshRecordScreen() {
+  // The rows a fresh draw of the record gives, to compare the redraw with (the
+  // blanks take whatever colour was current, so only the characters compare).
+  std::vector<std::string> FreshRecordRows() {
     platform::HeadlessHost otherHost;
     platform::Machine otherMachine(otherHost);
     Editor other(otherMachine);
@@ -61,7 +62,12 @@ class PlayerNumberNoticeTest : public EditorFixture {
     other.EditRecord = ed.EditRecord;
     other.DebugMode = ed.DebugMode;
     DrawRecordScreen(other);
-    return otherMachine.console;
+    return Rows(otherMachine.console);
+  }
+  static std::vector<std::string> Rows(const Console& console) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= platform::kRows; ++row) rows.push_back(platform::RowText(console, row));
+    return rows;
   }
 
   PauseRecordingHost noticeHost;
@@ -86,7 +92,7 @@ TEST_F(PlayerNumberNoticeTest, OutsideDebugModeOnlyExplainsAndRedraws) {
   EXPECT_EQ(platform::CellAt(atPause, 3, 21).attribute, 10);  // light green
   EXPECT_EQ(platform::CellAt(atPause, 7, 21).attribute, 14);  // "MORV Player Number" in yellow
 
-  EXPECT_EQ(Screen(), FreshRecordScreen()) << "the notice is not cleared by a redraw";
+  EXPECT_EQ(Rows(Screen()), FreshRecordRows()) << "the notice is not cleared by a redraw";
   EXPECT_EQ(DatabaseBytes(), disturbed) << "nothing may be written";
   EXPECT_EQ(ed.EditRecord, records[1]);
 }
@@ -102,7 +108,10 @@ TEST_F(PlayerNumberNoticeTest, InDebugModeWarnsAgainThenEditsTheNumber) {
     clockAtDialog = noticeHost.clockMs;
     for (int row = 1; row <= platform::kRows; ++row) {
       std::string text = platform::RowText(c, row);
-      titleShown |= text.find(" MORV Player Number Change ") != std::string::npos;
+      // The title keeps its own blanks: the frame touches both ends.
+      auto at = text.find(" MORV Player Number Change ");
+      titleShown |= at != std::string::npos && at > 0 && text[at - 1] != ' ' &&
+                    at + 27 < text.size() && text[at + 27] != ' ';
       promptShown |= text.find("Enter player's MORV Player # (0-160)?") != std::string::npos;
     }
   };
@@ -132,7 +141,7 @@ TEST_F(PlayerNumberNoticeTest, InDebugModeWarnsAgainThenEditsTheNumber) {
   expectedFile[102 + 72] = 160;
   EXPECT_EQ(DatabaseBytes(), expectedFile);
   EXPECT_EQ(ed.EditRecord.PlayerNumber, 160);
-  EXPECT_EQ(Screen(), FreshRecordScreen());
+  EXPECT_EQ(Rows(Screen()), FreshRecordRows());
   EXPECT_EQ(platform::TextAt(Screen(), 59, 5, 4), "160 ");
 }
 
@@ -141,7 +150,7 @@ TEST_F(PlayerNumberNoticeTest, InDebugModeEscStillWritesTheRecord) {
   noticeHost.Type("<Esc>");
   EditField(ed, '3');
   EXPECT_EQ(DatabaseBytes(), original);
-  EXPECT_EQ(Screen(), FreshRecordScreen());
+  EXPECT_EQ(Rows(Screen()), FreshRecordRows());
 }
 
 }  // namespace
