@@ -24,6 +24,8 @@ struct ConfigFault {
   FaultySysCalls::Fault fault;
   int code;
 };
+// Shown by name in the test list.
+inline void PrintTo(const ConfigFault& c, std::ostream* os) { *os << c.name; }
 
 class FaultMatrixConfigRead : public FaultMatrix,
                               public ::testing::WithParamInterface<ConfigFault> {};
@@ -58,6 +60,8 @@ struct InstallFault {
   const char* name;
   std::vector<FaultySysCalls::Fault> faults;
 };
+// Shown by name in the test list.
+inline void PrintTo(const InstallFault& c, std::ostream* os) { *os << c.name; }
 
 class FaultMatrixInstall : public FaultMatrix,
                            public ::testing::WithParamInterface<InstallFault> {};

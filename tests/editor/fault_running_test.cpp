@@ -73,6 +73,8 @@ struct WriteFault {
   const char* name;
   std::vector<FaultySysCalls::Fault> faults;
 };
+// Shown by name in the test list.
+inline void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
 
 class FaultMatrixWrite : public FaultMatrix, public ::testing::WithParamInterface<WriteFault> {};
 

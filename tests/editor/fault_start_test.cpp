@@ -58,6 +58,8 @@ struct LockCase {
   short type;
   off_t start, length;
 };
+// Shown by name in the test list.
+inline void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class FaultMatrixLocked : public FaultMatrix, public ::testing::WithParamInterface<LockCase> {};
 
