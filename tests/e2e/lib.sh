@@ -51,7 +51,8 @@ e2e_finish() {
 # Runs tmux on the private server, in UTF-8, without a terminal of its own.
 e2e_tmux() { LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" "$@" </dev/null; }
 
-# Prints a message, the screen (text and colours) and the program's stderr, and fails the test.
+# Prints a message, the screen (text and colours), the program's stderr and the
+# output of the command in E2E_ON_FAIL if set, and fails the test.
 e2e_fail() {
   echo "FAIL: $*" >&2
   if [ "$E2E_STARTED" = 1 ]; then
@@ -63,6 +64,10 @@ e2e_fail() {
       echo "--- stderr ---" >&2
       cat "$E2E_DIR/stderr" >&2
     fi
+  fi
+  if [ -n "${E2E_ON_FAIL:-}" ]; then
+    echo "--- $E2E_ON_FAIL ---" >&2
+    eval "$E2E_ON_FAIL" >&2 || true
   fi
   exit 1
 }
@@ -117,7 +122,8 @@ EOF
   e2e_wait_for "the program to start" test -s "$E2E_DIR/pid"
 }
 
-# e2e_wait_for WHAT CMD [ARG]...: polls CMD until it succeeds; fails after E2E_TIMEOUT naming WHAT.
+# e2e_wait_for WHAT CMD [ARG]...: runs CMD at every poll until it succeeds; fails after
+# E2E_TIMEOUT naming WHAT. ("$(...)" in ARG is expanded once only: use e2e_wait_output.)
 e2e_wait_for() {
   local what=$1; shift
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -125,6 +131,19 @@ e2e_wait_for() {
     [ $SECONDS -lt $deadline ] || e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
     sleep 0.05
   done
+}
+
+# e2e_output_is EXPECTED CMD [ARG]...: succeeds when CMD prints EXPECTED.
+e2e_output_is() {
+  local expected=$1; shift
+  [ "$("$@")" = "$expected" ]
+}
+
+# e2e_wait_output WHAT EXPECTED CMD [ARG]...: waits until CMD prints EXPECTED (e2e_wait_output
+# "the cursor to hide" 0 e2e_cursor_flag).
+e2e_wait_output() {
+  local what=$1; shift
+  e2e_wait_for "$what" e2e_output_is "$@"
 }
 
 # Prints the screen as text, one line per row, trailing blanks cut.
@@ -296,7 +315,7 @@ e2e_size() { e2e_tmux display-message -p -t "$E2E_PANE" '#{pane_width}x#{pane_he
 # e2e_resize COLS ROWS: resizes the terminal window.
 e2e_resize() {
   e2e_tmux resize-window -t e2e -x "$1" -y "$2" || e2e_fail "resize-window $1 x $2"
-  e2e_wait_for "the window to be $1 x $2" test "$(e2e_size)" = "$1x$2"
+  e2e_wait_output "the window to be $1 x $2" "$1x$2" e2e_size
 }
 
 # Prints the program's process id.
