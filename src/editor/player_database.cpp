@@ -1,16 +1,95 @@
-// Placeholder until this part of the editor lands.
 #include "editor/player_database.h"
 
-#include <stdexcept>
+#include <span>
+
+#include "platform/dos_files.h"
+#include "platform/io_stop.h"
+#include "textout/file_helpers.h"
+#include "textout/text_helpers.h"
 
 namespace editor {
 
-[[noreturn]] static void NotYet() { throw std::logic_error("player_database not built yet"); }
+namespace {
 
-Text DatabasePath(const Editor&) { NotYet(); }
-void ReadCurrentRecord(Editor&) { NotYet(); }
-void WriteCurrentRecord(Editor&) { NotYet(); }
-void ReadSearchRecord(Editor&, std::uint32_t) { NotYet(); }
-std::uint32_t RecordCount(Editor&) { NotYet(); }
+using platform::Place;
+
+// Open mode 18: read/write access, deny both. While the editor holds the file
+// for one operation the module cannot open it, and the other way round.
+constexpr std::uint8_t kExclusiveReadWrite = 18;
+
+// One place per call site, so a run-time error report names the operation.
+struct Places {
+  Place open, seek, io, close;
+};
+constexpr Places kReadCurrent{{0x0001, 0x0110}, {0x0001, 0x0124}, {0x0001, 0x0138}, {0x0001, 0x014C}};
+constexpr Places kWriteCurrent{{0x0001, 0x0190}, {0x0001, 0x01A4}, {0x0001, 0x01B8}, {0x0001, 0x01CC}};
+constexpr Places kReadSearch{{0x0001, 0x0210}, {0x0001, 0x0224}, {0x0001, 0x0238}, {0x0001, 0x024C}};
+constexpr Place kCountOpen{0x0001, 0x0290};
+constexpr Place kCountSize{0x0001, 0x02A4};
+constexpr Place kCountClose{0x0001, 0x02B8};
+
+platform::DosFile OpenDatabase(Editor& editor, Place place) {
+  platform::SetFileMode(editor.machine.dos, kExclusiveReadWrite);
+  return platform::OpenRecordFile(editor.machine.dos, DatabasePath(editor),
+                                  static_cast<std::uint32_t>(kRecordSize), place);
+}
+
+// A short read of a file that holds no whole record at all: the stop stays the
+// short read's, but its plain words say what the operator has to fix.
+void ExplainEmptyDatabase(platform::DosFile& file, platform::IoStop& stop) {
+  if (stop.code() != platform::doserr::ReadPastEnd) return;
+  try {
+    if (platform::RecordFileSize(file, kCountSize) == 0) {
+      stop.SetReason("the player database holds no records");
+    }
+  } catch (const platform::IoStop&) {
+    // The size is only wanted for the wording; the original stop stands.
+  }
+}
+
+PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const Places& at) {
+  platform::DosFile file = OpenDatabase(editor, at.open);
+  platform::SeekRecord(file, index, at.seek);
+  RecordBytes bytes{};
+  try {
+    platform::ReadRecord(file, std::span<std::uint8_t>(bytes), at.io);
+  } catch (platform::IoStop& stop) {
+    ExplainEmptyDatabase(file, stop);
+    throw;
+  }
+  platform::CloseFile(file, at.close);
+  return DecodeRecord(bytes);
+}
+
+}  // namespace
+
+Text DatabasePath(const Editor& editor) {
+  return platform::Cut(textout::UpperText(editor.DataPath) + kDatabaseFileName);
+}
+
+void ReadCurrentRecord(Editor& editor) {
+  editor.EditRecord = ReadRecordAt(editor, editor.CurrentIndex, kReadCurrent);
+}
+
+void WriteCurrentRecord(Editor& editor) {
+  platform::DosFile file = OpenDatabase(editor, kWriteCurrent.open);
+  platform::SeekRecord(file, editor.CurrentIndex, kWriteCurrent.seek);
+  const RecordBytes bytes = EncodeRecord(editor.EditRecord);
+  platform::WriteRecord(file, std::span<const std::uint8_t>(bytes), kWriteCurrent.io);
+  platform::CloseFile(file, kWriteCurrent.close);
+}
+
+void ReadSearchRecord(Editor& editor, std::uint32_t index) {
+  editor.SearchRecord = ReadRecordAt(editor, index, kReadSearch);
+}
+
+std::uint32_t RecordCount(Editor& editor) {
+  const Text path = DatabasePath(editor);
+  if (!textout::FileExists(editor.machine.dos, path)) return 1;
+  platform::DosFile file = OpenDatabase(editor, kCountOpen);
+  const std::uint32_t count = platform::RecordFileSize(file, kCountSize);
+  platform::CloseFile(file, kCountClose);
+  return count;
+}
 
 }  // namespace editor

@@ -1,15 +1,60 @@
-// Placeholder until this part of the editor lands.
+// The main sequence: switch, toolkit settings, configuration, the database
+// test, then either the editor and the credits or the missing-database report.
 #include "editor/startup.h"
 
-#include <stdexcept>
+#include "editor/command_loop.h"
+#include "editor/missing_database_report.h"
+#include "editor/player_database.h"
+#include "platform/console.h"
+#include "platform/dialogs.h"
+#include "textout/file_helpers.h"
+#include "textout/text_helpers.h"
 
 namespace editor {
 
-[[noreturn]] static void NotYet() { throw std::logic_error("startup not built yet"); }
+namespace {
 
-int RunEditor(Editor&, const std::vector<std::string>&) { NotYet(); }
-void LoadConfiguration(Editor&) { NotYet(); }
-void RunInstallation(Editor&) { NotYet(); }
-void ShowCredits(Editor&) { NotYet(); }
+// Left behind by the module; nothing else refers to it.
+constexpr const char* kStaleIndexFile = "KESHPLAY.DAX";
+constexpr int kReportPauseMs = 3000;
+
+}  // namespace
+
+int RunEditor(Editor& editor, const std::vector<std::string>& args) {
+  platform::Machine& machine = editor.machine;
+  platform::ClearScreen(machine.console);
+  platform::HideCursor(machine);
+
+  editor.out.TranslateBackticks = true;
+  editor.DebugMode = false;
+  // Only the first argument is looked at, as a whole, in any case.
+  const Text firstArgument = args.empty() ? Text() : platform::Cut(args.front());
+  if (textout::UpperText(firstArgument) == "/DEBUG") editor.DebugMode = true;
+
+  machine.dialogs.helpButton = false;
+  machine.dialogs.closeIcon = false;
+  editor.CurrentIndex = 0;
+
+  // A file that cannot be deleted stays, and start-up goes on.
+  if (textout::FileExists(machine.dos, kStaleIndexFile)) {
+    textout::DeleteFile(machine.dos, kStaleIndexFile);
+  }
+
+  LoadConfiguration(editor);
+
+  if (textout::FileExists(machine.dos, DatabasePath(editor))) {
+    ReadCurrentRecord(editor);
+    CommandLoop(editor);
+    ShowCredits(editor);
+    platform::RestoreScreen(machine);
+    return 0;
+  }
+
+  WriteMissingDatabaseReport(editor);
+  platform::Pause(machine, kReportPauseMs);
+  // The report must stay readable after the program ends, with the cursor shown again.
+  machine.host.EndKeepingScreen(machine.console);
+  return 0;
+}
 
 }  // namespace editor

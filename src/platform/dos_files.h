@@ -22,6 +22,10 @@ struct Dos {
   SysCalls* sys = &RealSysCalls();
 };
 
+// What an open file is for; an operation of the wrong kind is a stop
+// (103 not open, 104 not open for input, 105 not open for output).
+enum class FileUse : std::uint8_t { Closed, Records, TextInput, TextOutput };
+
 // An open file. Closing it is the caller's job (CloseFile); if it is still
 // open when destroyed (a stop unwound past it), it is closed silently.
 class DosFile {
@@ -38,6 +42,8 @@ class DosFile {
   Text name;             // the DOS name, for reports
   std::string hostPath;  // where it is on this machine
   std::uint32_t recordSize = 0;
+  FileUse use = FileUse::Closed;
+  std::uint64_t position = 0;  // of a record file, in bytes
   // Text files read through a buffer.
   std::string buffer;
   std::size_t bufferPos = 0;
@@ -46,7 +52,14 @@ class DosFile {
 
 // Host path of a DOS name: cut to 79 characters, "\" and "/" both separate,
 // each component found case-insensitively when the exact spelling is absent.
+// A drive prefix ("C:") is dropped: there is one file system, so "C:\DOORS\"
+// is /DOORS/ (found as /doors/ if that is how it is spelled) and "C:X" is X.
 std::string HostPath(const Text& dosName);
+std::string HostPath(SysCalls& sys, const Text& dosName);
+
+// A file grown past the size limit must fail its write (error 101), not kill
+// the program with SIGXFSZ: main calls this once at start.
+void IgnoreFileSizeSignal();
 
 void SetFileMode(Dos& dos, std::uint8_t mode);
 // Opens an existing file of fixed-size records with dos.FileMode.

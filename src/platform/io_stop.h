@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -25,9 +26,13 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
-inline constexpr int ReadPastEnd = 100;  // short read
-inline constexpr int DiskWrite = 101;    // short write, disk full, write fault
-inline constexpr int ReadFault = 161;    // critical error 11, read fault
+inline constexpr int InvalidAccess = 12;      // an open mode DOS does not know
+inline constexpr int ReadPastEnd = 100;       // short read
+inline constexpr int DiskWrite = 101;         // short write, disk full, write fault
+inline constexpr int FileNotOpen = 103;       // used after its close
+inline constexpr int NotOpenForInput = 104;   // a text file read that was opened for writing
+inline constexpr int NotOpenForOutput = 105;  // and the other way round
+inline constexpr int ReadFault = 161;         // critical error 11, read fault
 }  // namespace doserr
 
 class IoStop : public std::exception {
@@ -52,7 +57,13 @@ class IoStop : public std::exception {
 
 // "Runtime error 005 at 0002:0031." (no line end).
 std::string RuntimeErrorLine(const IoStop& stop);
-// "plyedit: cannot open KESHPLAY.DAT for writing: it is read-only (error 5)" or the like.
+// "plyedit: cannot open KESHPLAY.DAT: it is read-only (error 5)". Bytes of the
+// file name that are not printable ASCII are shown as \xNN, so a name read
+// from a file cannot send control sequences to the operator's terminal.
 std::string PlainWordsLine(const IoStop& stop);
+// The end of the program after a stop, once the terminal is restored: the
+// runtime error line and CR LF on out, the plain-words line on err. Returns
+// the exit code (the error number).
+int ReportIoStop(const IoStop& stop, std::FILE* out, std::FILE* err);
 
 }  // namespace platform

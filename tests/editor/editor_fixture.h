@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/editor_state.h"
@@ -25,7 +26,9 @@ namespace fs = std::filesystem;
 // the editor's upper-cased data path reaches it only through the name lookup.
 inline fs::path MakeTempDir() {
   fs::path base = fs::temp_directory_path();
-  if (const char* t = std::getenv("PLYEDIT_TEST_TMP")) {
+  // DOS names are cut at 79 characters: the database's path must stay within them.
+  constexpr std::size_t kRoom = 79 - std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size();
+  if (const char* t = std::getenv("PLYEDIT_TEST_TMP"); t != nullptr && std::string_view(t).size() <= kRoom) {
     base = t;
     fs::create_directories(base);
   }
@@ -42,6 +45,39 @@ inline fs::path MakeTempDir() {
     if (!ec) dir = lower;
   }
   return dir;
+}
+
+// A row as text with its colours marked: "{0E}" before every cell whose
+// attribute differs from the cell before it (and before the first cell), up to
+// the last non-blank cell of the row.
+inline std::string MarkedRow(const platform::Console& console, int row) {
+  int last = 0;
+  for (int c = 1; c <= platform::kColumns; ++c) {
+    if (platform::CellAt(console, c, row).ch != ' ') last = c;
+  }
+  std::string marked;
+  int previous = -1;
+  for (int c = 1; c <= last; ++c) {
+    const platform::Cell& cell = platform::CellAt(console, c, row);
+    if (cell.attribute != previous) {
+      static const char* hex = "0123456789ABCDEF";
+      marked += '{';
+      marked += hex[cell.attribute >> 4];
+      marked += hex[cell.attribute & 15];
+      marked += '}';
+      previous = cell.attribute;
+    }
+    marked += static_cast<char>(cell.ch);
+  }
+  return marked;
+}
+
+// The row (1-based) on which the text first appears, or 0.
+inline int RowWith(const platform::Console& console, std::string_view text) {
+  for (int r = 1; r <= platform::kRows; ++r) {
+    if (platform::RowText(console, r).find(text) != std::string::npos) return r;
+  }
+  return 0;
 }
 
 inline std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
@@ -110,6 +146,23 @@ class EditorFixture : public ::testing::Test {
   }
 
   std::vector<std::uint8_t> DatabaseBytes() const { return ReadFileBytes(DatabaseFile()); }
+
+  // PLYEDIT.CFG in the current directory, exactly these bytes.
+  void WriteConfiguration(std::string_view bytes) {
+    WriteFileBytes(dir / "PLYEDIT.CFG", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  }
+  std::string ConfigurationBytes() const {
+    auto bytes = ReadFileBytes(dir / "PLYEDIT.CFG");
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  // Whether any screen the operator waited at showed the text (recordScreens on).
+  bool SomeWaitShowed(std::string_view text) const {
+    for (const auto& screen : host.waitScreens) {
+      if (RowWith(screen, text) != 0) return true;
+    }
+    return false;
+  }
 
   // The text of a stretch of a row, 1-based.
   std::string ScreenText(int column, int row, int length) const {

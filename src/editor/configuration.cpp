@@ -1,0 +1,42 @@
+// PLYEDIT.CFG in the current directory: its first line is the module's data
+// directory, used as written apart from upper-casing (so it must end with a
+// separator). The installation dialog writes it when it is missing.
+#include <cstddef>
+
+#include "editor/startup.h"
+#include "platform/dialogs.h"
+#include "platform/dos_files.h"
+#include "platform/io_stop.h"
+#include "textout/file_helpers.h"
+#include "textout/text_helpers.h"
+
+namespace editor {
+
+namespace {
+
+constexpr platform::Place kConfigOpen{0x0001, 0x0040};
+constexpr platform::Place kConfigRead{0x0001, 0x0054};
+constexpr platform::Place kConfigClose{0x0001, 0x0068};
+
+constexpr int kPathAnswerMax = 60;
+
+}  // namespace
+
+void LoadConfiguration(Editor& editor) {
+  platform::Dos& dos = editor.machine.dos;
+  if (!textout::FileExists(dos, kConfigFileName)) RunInstallation(editor);
+  platform::DosFile file = platform::OpenTextRead(dos, kConfigFileName, kConfigOpen);
+  Text line = platform::ReadTextLine(file, platform::kTextMax, kConfigRead);
+  platform::CloseFile(file, kConfigClose);
+  editor.DataPath = textout::UpperText(line);
+}
+
+void RunInstallation(Editor& editor) {
+  // A cancelled dialog returns its empty default, which is written as an empty line.
+  Text path = platform::PromptText(editor.machine, 0, 0, kPathAnswerMax,
+                                   "Enter path to MORV Keshal IGM", " Installation ", "", false);
+  path = textout::AddBackslash(textout::UpperText(path));
+  textout::AppendLineToFile(editor.machine.dos, path, kConfigFileName, true);
+}
+
+}  // namespace editor

@@ -1,0 +1,143 @@
+#include "platform/prompt_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/dialog_box.h"
+#include "platform/dialog_buttons.h"
+#include "platform/dialog_text.h"
+#include "platform/dialogs.h"
+#include "platform/entry_field.h"
+#include "platform/message_box.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kChromeRows = 5;  // frame, blank, ..., blank, buttons, frame
+constexpr int kMaxLines = kRows - kChromeRows;
+constexpr int kSpinColumns = 2;
+constexpr std::string_view kSpinArrows = "\x18\x19";
+constexpr int kTextFieldView = 30;
+
+const Text kFieldFullText =
+    "The field is full. Press Ins to change to overtype|mode or delete some characters.";
+
+std::vector<Button> PromptButtons(const Machine& machine) {
+  std::vector<Button> buttons{MakeButton(kOkCaption, DialogChoice::Ok),
+                              MakeButton(kCancelCaption, DialogChoice::Cancel)};
+  if (machine.dialogs.helpButton) buttons.push_back(MakeButton(kHelpCaption, DialogChoice::Help));
+  return buttons;
+}
+
+bool IsKey(DosKey key, std::uint8_t scanCode) { return key == Extended(scanCode); }
+
+}  // namespace
+
+std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
+  Console& console = machine.console;
+  const BoxStyle& style = kWindowStyle;
+  EntryField field = MakeEntryField(spec.initial, spec.maxLen, spec.width, spec.upper);
+
+  std::vector<Text> lines = SplitDialogLines(spec.prompt);
+  if (static_cast<int>(lines.size()) > kMaxLines) {
+    lines.erase(lines.begin() + (kMaxLines - 1), lines.end() - 1);
+  }
+  // A scroll-mark cell on each side of the field, then the spin arrows.
+  int fieldPart = field.width + 2 + (spec.step ? kSpinColumns : 0);
+  ButtonRow row;
+  row.buttons = PromptButtons(machine);
+  int content = static_cast<int>(lines.back().size()) + fieldPart;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    content = std::max(content, static_cast<int>(lines[i].size()));
+  }
+  content = std::max(content, ButtonRowWidth(row.buttons));
+  int pad = content + 6 <= kColumns ? 2 : 1;
+  int width = std::max(content + 2 + 2 * pad, TitleNeed(spec.title, machine.dialogs.closeIcon));
+  int height = static_cast<int>(lines.size()) + kChromeRows;
+
+  DialogBox box = OpenDialogBox(machine, spec.x, spec.y, width, height, spec.title, style);
+  int textLeft = InnerLeft(box) + pad;
+  int textWidth = InnerWidth(box) - 2 * pad;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int room = i + 1 < lines.size() ? textWidth : std::max(0, textWidth - fieldPart);
+    PutText(console, textLeft, InnerTop(box) + 1 + static_cast<int>(i), lines[i], style.body, room);
+  }
+  // The field stands right after the last prompt line, so a cut prompt keeps it whole.
+  int lastRoom = std::max(0, textWidth - fieldPart);
+  field.row = InnerTop(box) + static_cast<int>(lines.size());
+  field.column = textLeft + std::min(static_cast<int>(lines.back().size()), lastRoom) + 1;
+  if (spec.step) {
+    PutText(console, field.column + field.width + 1, field.row, kSpinArrows, style.marker,
+            kSpinColumns);
+  }
+  PlaceButtons(row, InnerLeft(box), InnerWidth(box), box.top + box.height - 2);
+
+  int items = 1 + static_cast<int>(row.buttons.size());  // the field, then the buttons
+  int focus = 0;
+  std::optional<Text> result;
+  for (;;) {
+    DrawField(console, field, style, focus == 0);
+    DrawButtons(console, row, focus - 1, style);
+    DosKey key = ReadKey(machine);
+    if (key == Char(key::Esc) || IsCloseKey(machine, key)) break;
+
+    std::optional<DialogChoice> chosen;
+    if (int hot = HotKeyButton(row, key); hot >= 0) {
+      chosen = row.buttons[static_cast<std::size_t>(hot)].choice;
+    } else if (key == Char(key::Enter)) {
+      chosen = focus == 0 ? DialogChoice::Ok : row.buttons[static_cast<std::size_t>(focus - 1)].choice;
+    } else if (spec.step && (IsKey(key, scan::AltUp) || IsKey(key, scan::AltDown))) {
+      if (auto stepped = spec.step(field.text, IsKey(key, scan::AltUp) ? 1 : -1)) {
+        SetFieldText(field, *stepped);
+      }
+    } else if (key == Char(key::Tab)) {
+      focus = (focus + 1) % items;
+    } else if (IsKey(key, scan::ShiftTab)) {
+      focus = (focus + items - 1) % items;
+    } else if (focus == 0) {
+      if (EditField(field, key) == FieldEdit::Full) {
+        ShowRefusal(machine, " Field Full ", kFieldFullText);
+      }
+    } else if (IsKey(key, scan::Left) || IsKey(key, scan::Up)) {
+      focus = focus > 1 ? focus - 1 : items - 1;
+    } else if (IsKey(key, scan::Right) || IsKey(key, scan::Down)) {
+      focus = focus < items - 1 ? focus + 1 : 1;
+    }
+
+    if (chosen == DialogChoice::Ok) {
+      if (!spec.accept || spec.accept(machine, field.text)) {
+        result = field.text;
+        break;
+      }
+      focus = 0;
+    } else if (chosen == DialogChoice::Cancel) {
+      break;
+    } else if (chosen == DialogChoice::Help) {
+      ShowMessage(machine, " Help ", spec.helpText);
+    }
+  }
+  CloseDialogBox(machine, box);
+  return result;
+}
+
+Text PromptText(Machine& machine, int x, int y, int maxLen, const Text& prompt, const Text& title,
+                const Text& defaultText, bool upper) {
+  PromptSpec spec;
+  spec.x = x;
+  spec.y = y;
+  spec.prompt = prompt;
+  spec.title = title;
+  spec.initial = defaultText;
+  spec.maxLen = std::clamp(maxLen, 1, static_cast<int>(kTextMax));
+  spec.width = std::min(spec.maxLen, kTextFieldView);
+  spec.upper = upper;
+  spec.helpText =
+      "Type the text and press Enter, or Esc to leave it as it was.||"
+      "Left, Right, Home and End move in the field; Backspace and|"
+      "Del delete; Ins switches between insert and overtype.|"
+      "Tab and Shift+Tab move between the field and the buttons.";
+  return RunPrompt(machine, spec).value_or(defaultText);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The seam between the DOS file services and the operating system. The real
+// one calls POSIX; a test derives from it to make the faults the system cannot
+// make on demand (disk full, I/O error, a short write, an interrupted call).
+// Every call reports like POSIX: -1 (or nullptr) with errno set.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SysCalls {
+ public:
+  virtual ~SysCalls() = default;
+
+  virtual int Open(const char* path, int flags, mode_t mode);
+  virtual int Close(int fd);
+  virtual ssize_t Read(int fd, void* buf, std::size_t count);
+  virtual ssize_t Pread(int fd, void* buf, std::size_t count, off_t offset);
+  virtual ssize_t Write(int fd, const void* buf, std::size_t count);
+  virtual ssize_t Pwrite(int fd, const void* buf, std::size_t count, off_t offset);
+  virtual int Ftruncate(int fd, off_t length);
+  virtual int Fstat(int fd, struct stat* st);
+  virtual int Stat(const char* path, struct stat* st);
+  virtual int Lstat(const char* path, struct stat* st);
+  // fcntl with a struct flock (F_SETLK, F_OFD_SETLK and the like).
+  virtual int Lock(int fd, int command, struct flock* lock);
+  virtual int Unlink(const char* path);
+  // The names in a directory, "." and ".." left out.
+  virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
+};
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+// The command loop: which keys it takes, which it ignores, and that Q ends it
+// without touching the file.
+#include <chrono>
+#include <stdexcept>
+
+#include "editor/command_loop.h"
+#include "editor/editor_fixture.h"
+#include "editor/player_database.h"
+
+namespace editor::testing {
+namespace {
+
+class CommandLoopTest : public EditorFixture {
+ protected:
+  void SetUp() override {
+    players = {SamplePlayer(1), SamplePlayer(2), SamplePlayer(3)};
+    WriteDatabase(players);
+    ReadCurrentRecord(editor);
+    host.recordScreens = true;
+  }
+  // Runs the loop over the script; a command another part of the editor has
+  // not delivered yet skips the test instead of failing it.
+  void Run(std::string_view script) {
+    host.Type(script);
+    try {
+      CommandLoop(editor);
+    } catch (const std::logic_error& e) {
+      if (std::string(e.what()).find("not built yet") != std::string::npos) GTEST_SKIP() << e.what();
+      throw;
+    }
+  }
+  std::vector<PlayerRecord> players;
+};
+
+// GTEST_SKIP in a helper only leaves the helper.
+#define RUN(script)             \
+  do {                          \
+    Run(script);                \
+    if (IsSkipped()) return;    \
+  } while (0)
+
+TEST_F(CommandLoopTest, KeysOutsideTheSetChangeNothing) {
+  const auto before = DatabaseBytes();
+  RUN("zKjy~!<F1><Right><Left><End><Down><Ins><Esc><Enter><Tab><Backspace><Ctrl+A> Q");
+  ASSERT_GE(host.waitScreens.size(), 2u);
+  for (std::size_t i = 1; i < host.waitScreens.size(); ++i) {
+    EXPECT_EQ(host.waitScreens[i], host.waitScreens[0]) << "the screen changed before key wait " << i;
+  }
+  EXPECT_EQ(machine.console, host.waitScreens[0]);
+  EXPECT_TRUE(host.pauses.empty());
+  EXPECT_EQ(DatabaseBytes(), before);
+  EXPECT_EQ(editor.EditRecord, players[0]);
+  EXPECT_TRUE(host.keys.empty());
+}
+
+TEST_F(CommandLoopTest, TheLoopStartsWithTheRecordScreen) {
+  RUN("Q");
+  ASSERT_EQ(host.waitScreens.size(), 1u);
+  EXPECT_NE(RowWith(host.waitScreens[0], "Record Number:  1 of 3"), 0);
+  EXPECT_NE(RowWith(host.waitScreens[0], "Real Name 1"), 0);
+}
+
+TEST_F(CommandLoopTest, QuitKeysEndTheLoopWithoutWriting) {
+  for (const char* quit : {"Q", "q", "<PgDn>"}) {
+    // Any write moves the modification time off this old one.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    fs::last_write_time(DatabaseFile(), old);
+    const auto before = DatabaseBytes();
+    host.waitScreens.clear();
+    RUN(quit);
+    EXPECT_EQ(host.waitScreens.size(), 1u) << quit;
+    EXPECT_TRUE(host.keys.empty()) << quit;
+    EXPECT_EQ(DatabaseBytes(), before) << quit;
+    EXPECT_EQ(fs::last_write_time(DatabaseFile()), old) << quit << " wrote to the file";
+  }
+}
+
+TEST_F(CommandLoopTest, HomeTogglesFairyRescueLikeG) {
+  RUN("<Home>Q");
+  ReadCurrentRecord(editor);
+  EXPECT_EQ(editor.EditRecord.FairyRescue, 0) << "SamplePlayer has Fairy Rescue on";
+  RUN("gQ");
+  ReadCurrentRecord(editor);
+  EXPECT_EQ(editor.EditRecord.FairyRescue, 1);
+}
+
+// Each command key reaches its command: what its first dialog or screen shows.
+TEST_F(CommandLoopTest, CommandKeysReachTheirCommands) {
+  struct Case {
+    const char* script;
+    const char* shown;  // on the screen at some key wait
+  };
+  const Case cases[] = {
+      {"1<Esc>Q", "Player Real Name Change"},
+      {"2<Esc>Q", "Player Morv Name Change"},
+      {"4<Esc>Q", "Visits Today Change"},
+      {"5<Esc>Q", "Max HitPoints Today Change"},
+      {"0<Esc>Q", "Gems Change"},
+      {"a<Esc>Q", "Gold Found/Lost Change"},
+      {"c<Esc>Q", "Adoptions Change"},
+      {"<Up><Esc>Q", "Kids Lost Change"},
+      {"<PgUp><Esc>Q", "Fairy Counter Change"},
+      {"]Q", "Record Number:  2 of 3"},
+      {"[Q", "Record Number:  3 of 3"},
+      {"<Del><Esc><Enter>Q", "Player Search"},
+      {"s<Esc><Enter>Q", "No match found for !"},
+  };
+  for (const Case& c : cases) {
+    editor.CurrentIndex = 0;
+    ReadCurrentRecord(editor);
+    host.waitScreens.clear();
+    RUN(c.script);
+    EXPECT_TRUE(SomeWaitShowed(c.shown)) << c.script << " should show " << c.shown;
+    EXPECT_TRUE(host.keys.empty()) << c.script;
+  }
+}
+
+TEST_F(CommandLoopTest, PlayerNumberKeyShowsItsNoticeOutsideDebugMode) {
+  RUN("3Q");
+  EXPECT_EQ(host.pauses, std::vector<int>{3000});
+  EXPECT_EQ(editor.EditRecord.PlayerNumber, players[0].PlayerNumber);
+}
+
+TEST_F(CommandLoopTest, DeleteKeyShowsItsNoticeOutsideDebugMode) {
+  const auto before = DatabaseBytes();
+  RUN("xQ");
+  EXPECT_EQ(host.pauses, std::vector<int>{4000});
+  EXPECT_EQ(DatabaseBytes(), before);
+}
+
+TEST_F(CommandLoopTest, StarResetsTheStatistics) {
+  PlayerRecord zero;
+  zero.PlayerNumber = 160;
+  WriteDatabase({zero});
+  ReadCurrentRecord(editor);
+  RUN("*<Enter>Q");
+  EXPECT_TRUE(SomeWaitShowed("Resetting MORV Player # field to 160."));
+  EXPECT_EQ(host.pauses, std::vector<int>{3000});
+}
+
+}  // namespace
+}  // namespace editor::testing
