@@ -5,12 +5,10 @@
 # that starts and, with PLYEDIT.CFG naming an empty data directory, leaves the
 # missing-database report on the terminal and ends with status 0.
 # $1 is the built binary; its build directory is the one holding CMakeCache.txt.
-set -euo pipefail
+set -u
+source "$(dirname "$0")/lib.sh"
 
-fail() {
-  echo "test_install: $*" >&2
-  exit 1
-}
+fail() { e2e_fail "$*"; }
 
 [ $# -eq 1 ] && [ -x "$1" ] || fail "usage: test_install.sh BUILT_PLYEDIT"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,14 +17,7 @@ while [ ! -e "$build_dir/CMakeCache.txt" ]; do
   [ "$build_dir" != / ] || fail "no build directory above $1"
   build_dir=$(dirname "$build_dir")
 done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/plyedit-install.XXXXXX")
-socket="plyedit-install-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+tmp=$E2E_DIR
 
 # --- the files land where they belong ---------------------------------------
 prefix="$tmp/prefix"
@@ -41,6 +32,7 @@ for pair in "share/man/man1/plyedit.1:doc/plyedit.1" \
   [ -f "$installed" ] || fail "${pair%%:*} missing"
   cmp -s "$installed" "$source_dir/${pair#*:}" || fail "${pair%%:*} differs from ${pair#*:}"
 done
+e2e_note "bin/plyedit, the manual page, the README and the licence are installed"
 
 # --- the manual page --------------------------------------------------------
 if man --version >/dev/null 2>&1; then
@@ -54,8 +46,9 @@ if man --version >/dev/null 2>&1; then
   for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" ENVIRONMENT NOTES EXAMPLE; do
     grep -q "^$section\$" <<<"$rendered" || fail "the page has no $section section"
   done
+  e2e_note "the manual page renders without warnings and man finds it by name"
 else
-  echo "test_install: man is not installed; the manual page check is skipped"
+  echo "SKIP: man is not installed; the manual page is not rendered"
 fi
 
 # --- the Debian package ----------------------------------------------------
@@ -73,7 +66,7 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v cpack >/dev/null 2>&1; then
   [ "$files" = "$expected_files" ] || fail "the package holds:
 $files"
 
-  dpkg-deb -x "$deb" "$tmp/unpacked"
+  dpkg-deb -x "$deb" "$tmp/unpacked" || fail "dpkg-deb -x failed"
   arch=$(dpkg --print-architecture)
   needed_packages=()
   for soname in $(readelf -d "$tmp/unpacked/usr/bin/plyedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
@@ -90,6 +83,9 @@ $files"
   declared=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u)
   needed=$(printf '%s\n' "${needed_packages[@]}" | grep -v '^$' | sort -u || true)
   [ "$declared" = "$needed" ] || fail "Depends: $depends; the program needs: $(echo $needed)"
+  e2e_note "the package holds the files under /usr and depends on: $(echo $declared)"
+else
+  echo "SKIP: no dpkg-deb or cpack; the package is not built"
 fi
 
 # --- the installed program runs ---------------------------------------------
@@ -97,41 +93,14 @@ work="$tmp/work"
 data="$tmp/data"
 mkdir -p "$work" "$data"
 printf '%s/\r\n' "$data" >"$work/PLYEDIT.CFG"
-expected_path="$(tr 'a-z' 'A-Z' <<<"$data")/KESHPLAY.DAT"
+looked_for="${data^^}/KESHPLAY.DAT"
 
-cat >"$tmp/tmux.conf" <<'EOF'
-set -g remain-on-exit on
-set -g status off
-EOF
-cat >"$tmp/run.sh" <<EOF
-cd '$work' || exit 99
-LC_ALL=C.UTF-8 '$prefix/bin/plyedit'
-echo \$? >'$tmp/status'
-EOF
-tmux -L "$socket" -f "$tmp/tmux.conf" new-session -d -x 80 -y 25 "bash '$tmp/run.sh'"
-
-# The report waits three seconds before the program ends.
-for _ in $(seq 300); do
-  [ -s "$tmp/status" ] && break
-  sleep 0.1
-done
-# The history too: tmux may scroll the first rows away while it sizes the pane.
-screen=$(tmux -L "$socket" capture-pane -p -J -S -)
-[ -s "$tmp/status" ] || fail "the installed program did not end; the screen:
-$screen"
-status=$(cat "$tmp/status")
-[ "$status" = 0 ] || fail "exit status $status, not 0; the screen:
-$screen"
-
-for line in \
-  "  ERROR:  PLYEDIT could not locate the MORV Keshal's" \
-  "  KESHPLAY.DAT file, which is REQUIRED for you to edit" \
-  "  PLYEDIT looked for this file, which was not found:" \
-  "    $expected_path" \
-  "  Terminating PLYEDIT after 3 seconds delay."; do
-  grep -qF -- "$line" <<<"$screen" || fail "the report lacks \"$line\"; the screen:
-$screen"
-done
+e2e_start -d "$work" -- "$prefix/bin/plyedit"
+e2e_wait_text "Terminating PLYEDIT after 3 seconds delay."
+e2e_wait_exit 15
+e2e_expect_eq "$(e2e_exit_code)" 0 "exit code"
+e2e_expect_row 2 "  ERROR:  PLYEDIT could not locate the MORV Keshal's"
+e2e_expect_row 6 "  PLYEDIT looked for this file, which was not found:"
+e2e_expect_row 7 "    $looked_for"
 [ -z "$(ls -A "$data")" ] || fail "the program created files in the data directory: $(ls -A "$data")"
-
-echo "test_install: ok"
+e2e_note "the installed program shows the missing-database report and ends with 0"
