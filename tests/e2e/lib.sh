@@ -27,11 +27,18 @@ E2E_PANE="e2e:0.0"
 E2E_STARTED=0
 unset TMUX TMUX_PANE
 
-# Stops the tmux server and removes the temporary directory (runs at exit).
-e2e_cleanup() {
+# Stops the private tmux server and removes its socket.
+e2e_stop_server() {
   if [ "$E2E_STARTED" = 1 ]; then
     tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   fi
+  E2E_STARTED=0
+}
+
+# Stops the tmux server and removes the temporary directory (runs at exit).
+e2e_cleanup() {
+  e2e_stop_server
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
@@ -40,10 +47,7 @@ trap 'exit 143' TERM
 
 # Ends the program and its tmux server, so that e2e_start can run another.
 e2e_finish() {
-  if [ "$E2E_STARTED" = 1 ]; then
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
-  fi
-  E2E_STARTED=0
+  e2e_stop_server
   E2E_SOCKET="plyedit-e2e-$$-${RANDOM}"
   rm -f "$E2E_DIR"/{go,pid,rc,rc.tmp,stderr,output,stty.before,stty.after}
 }
