@@ -359,3 +359,11 @@ e2e_expect_terminal_restored() {
 
 # Prints the number of bytes the program has sent to the terminal so far.
 e2e_output_bytes() { wc -c <"$E2E_DIR/output" | tr -d ' '; }
+
+# Writes the demo's sample players into directory $2 with the sample writer built next to program $1.
+e2e_write_sample() {
+  local sample
+  sample=$(dirname "$1")/plyedit-sample
+  [ -x "$sample" ] || e2e_fail "the sample writer is not built next to $1"
+  "$sample" "$2" >/dev/null || e2e_fail "the sample writer failed"
+}
