@@ -224,6 +224,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   if (!active) return;
   active = false;
   endwin();
+  ClearLeftScreen();
   if (keep != nullptr) PrintKeptScreen(*keep, depth, glyphs);
   std::fflush(stdout);
   // Signals that came meanwhile now only set the flag; then the old handling returns.
