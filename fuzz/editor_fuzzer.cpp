@@ -51,6 +51,15 @@ const fs::path& WorkDirectory() {
     fs::current_path(made);
     return made;
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      fs::current_path(dir.parent_path(), ec);
+      fs::remove_all(dir, ec);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   return dir;
 }
 
