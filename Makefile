@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
 CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
 
-.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb bench
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb fuzz fuzz-ci reliability bench
 
 all: build
 
@@ -55,6 +55,19 @@ install: build
 deb: build
 	@cd build && cpack -G DEB -C Release
 	@ls build/plyedit_*.deb
+
+# Reliability: the fuzz targets (clang) and the figures of faults, signals,
+# fuzzing and sanitizers. FUZZ_SECONDS is the time each target runs.
+FUZZ_SECONDS ?= 600
+
+fuzz: deps
+	@scripts/fuzz $(FUZZ_SECONDS)
+
+fuzz-ci: deps
+	@scripts/fuzz 60
+
+reliability: deps
+	@scripts/reliability
 
 # `make bench`: bytes on the wire, key latency, start-up and memory, with the
 # peers measured side by side; prints one table. Not a test: the figures

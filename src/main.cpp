@@ -1,7 +1,12 @@
-// Placeholder until the terminal front end lands.
-#include <cstdio>
+// PLYEDIT on a real terminal: the editor on the terminal host.
+#include "editor/editor_state.h"
+#include "editor/startup.h"
+#include "platform/terminal_run.h"
 
-int main() {
-  std::puts("plyedit: not built yet");
-  return 1;
+int main(int argc, char** argv) {
+  return platform::RunOnTerminal(
+      argc, argv, [](platform::Machine& machine, const std::vector<std::string>& args) {
+        editor::Editor editor(machine);
+        return editor::RunEditor(editor, args);
+      });
 }

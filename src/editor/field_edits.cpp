@@ -1,12 +1,96 @@
-// Placeholder until this part of the editor lands.
 #include "editor/field_edits.h"
 
-#include <stdexcept>
+#include "editor/field_table.h"
+#include "editor/player_database.h"
+#include "editor/record_screen.h"
+#include "platform/console.h"
+#include "platform/dialogs.h"
+#include "textout/coded_text.h"
+#include "textout/text_helpers.h"
 
 namespace editor {
 
-[[noreturn]] static void NotYet() { throw std::logic_error("field_edits not built yet"); }
+namespace {
 
-void EditField(Editor&, char) { NotYet(); }
+constexpr int kNoticePauseMs = 3000;
+
+void RedrawCell(Editor& editor, const FieldEditRow& row) {
+  textout::WriteCodedAt(editor.out, row.cell.column, row.cell.row,
+                        textout::RepeatChar(row.blanks, ' '));
+  textout::WriteCodedAt(editor.out, row.cell.column, row.cell.row, FieldText(editor, row.key));
+}
+
+// The record is written even when nothing changed or the dialog was cancelled,
+// so every field command leaves the file holding the record on the screen.
+void EditTextField(Editor& editor, const FieldEditRow& row) {
+  Text value = platform::PromptText(editor.machine, 0, 0, row.maxLength, row.prompt, row.title,
+                                    FieldTextValue(editor.EditRecord, row), false);
+  StoreFieldText(editor.EditRecord, row, value);
+  WriteCurrentRecord(editor);
+  RedrawCell(editor, row);
+}
+
+void EditNumberField(Editor& editor, const FieldEditRow& row, bool redrawCell) {
+  std::int32_t value =
+      platform::PromptNumber(editor.machine, 0, 0, row.prompt, row.title,
+                             FieldNumber(editor.EditRecord, row), row.low, row.high, true);
+  StoreFieldNumber(editor.EditRecord, row, value);
+  WriteCurrentRecord(editor);
+  if (redrawCell) RedrawCell(editor, row);
+}
+
+// Only 0 and 1 are flipped; any other byte the module may have stored is kept.
+void ToggleFairyRescue(Editor& editor, const FieldEditRow& row) {
+  std::uint8_t& flag = editor.EditRecord.FairyRescue;
+  if (flag == 1) {
+    flag = 0;
+  } else if (flag == 0) {
+    flag = 1;
+  }
+  WriteCurrentRecord(editor);
+  RedrawCell(editor, row);
+}
+
+// The player number ties the record to the game's own player file, so it is
+// changed only under /DEBUG, after a warning.
+void PlayerNumberNotice(Editor& editor, const FieldEditRow& row) {
+  textout::CodedOutput& out = editor.out;
+  platform::MoveCursor(editor.machine.console, 1, 21);
+  textout::WriteCodedLine(out,
+                          "  `0The `$MORV Player Number `0field is display-only.  I don't see ");
+  textout::WriteCodedLine(out, "  `0a valid reason to allow it to be edited.  3-second delay. ");
+  platform::Pause(editor.machine, kNoticePauseMs);
+  if (editor.DebugMode) {
+    textout::BlankLines(out, 1);
+    textout::WriteCodedLine(out, "  `0Usage of `!/DEBUG `0parameter was detected, so user is ");
+    textout::WriteCodedLine(out, "  `0allowed to modify the `#Player Number `0field.  Do so with ");
+    textout::WriteCodedLine(out, "  `@CAUTION `0because it is a `@VERY `0important database field.");
+    platform::Pause(editor.machine, kNoticePauseMs);
+    EditNumberField(editor, row, false);
+  }
+  DrawRecordScreen(editor);
+}
+
+}  // namespace
+
+void EditField(Editor& editor, char key) {
+  const FieldEditRow* row = FindFieldEditRow(key);
+  if (!row) return;
+  if (row->key == '3') {
+    PlayerNumberNotice(editor, *row);
+    return;
+  }
+  switch (row->dialog) {
+    case FieldDialog::TextField:
+      EditTextField(editor, *row);
+      break;
+    case FieldDialog::NumberField:
+      EditNumberField(editor, *row, true);
+      break;
+    case FieldDialog::Toggle:
+      ToggleFairyRescue(editor, *row);
+      break;
+  }
+}
 
 }  // namespace editor

@@ -1,12 +1,61 @@
-// Placeholder until this part of the editor lands.
 #include "editor/player_search.h"
 
-#include <stdexcept>
+#include <cstdint>
+
+#include "editor/player_database.h"
+#include "editor/record_screen.h"
+#include "platform/dialogs.h"
+#include "textout/coded_text.h"
+#include "textout/file_helpers.h"
+#include "textout/text_helpers.h"
 
 namespace editor {
 
-[[noreturn]] static void NotYet() { throw std::logic_error("player_search not built yet"); }
+namespace {
 
-void SearchPlayer(Editor&) { NotYet(); }
+// The game name is tested with its colour codes in it; only the real name is
+// stripped, after upper-casing. An empty pattern occurs nowhere.
+bool CandidateMatches(const Editor& editor, const PlayerRecord& candidate, const Text& pattern) {
+  if (pattern.empty()) return false;
+  if (textout::UpperText(candidate.GameName.Get()).find(pattern) != Text::npos) return true;
+  Text realName = textout::StripCodes(editor.out, textout::UpperText(candidate.RealName.Get()));
+  return realName.find(pattern) != Text::npos;
+}
+
+Text CandidateQuestion(const Editor& editor, const PlayerRecord& candidate) {
+  return platform::Cut("Are you looking for:|" + candidate.GameName.Get() + " known as " +
+                       textout::StripCodes(editor.out, candidate.RealName.Get()) + "?");
+}
+
+}  // namespace
+
+void SearchPlayer(Editor& editor) {
+  if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return;
+
+  std::uint32_t counter = 0;
+  Text typed = platform::PromptText(editor.machine, 0, 0, 50,
+                                    " Enter full or partial name: ", " Player Search ", "", false);
+  Text pattern = textout::UpperText(typed);
+
+  // The count is asked after every candidate, so the scan follows a file that
+  // grows or shrinks meanwhile; "below the count" ends it at the new end and
+  // never reads past it. The counter is as wide as the count, so the scan
+  // always ends and reaches every record.
+  do {
+    ReadSearchRecord(editor, counter);
+    if (CandidateMatches(editor, editor.SearchRecord, pattern) &&
+        platform::AskYesNo(editor.machine, "", CandidateQuestion(editor, editor.SearchRecord)) ==
+            1) {
+      editor.CurrentIndex = counter;
+      ReadCurrentRecord(editor);
+      DrawRecordScreen(editor);
+      return;
+    }
+    counter += 1;
+  } while (counter < RecordCount(editor));
+
+  platform::ShowMessage(editor.machine, " Search Error! ",
+                        platform::Cut("No match found for " + typed + "!"));
+}
 
 }  // namespace editor

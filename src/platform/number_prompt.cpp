@@ -42,19 +42,19 @@ std::optional<std::int64_t> WholeNumberValue(std::string_view text) {
 
 std::int32_t PromptNumber(Machine& machine, int x, int y, const Text& prompt, const Text& title,
                           std::int32_t defaultValue, std::int32_t min, std::int32_t max, bool spin) {
-  PromptSpec spec;
-  spec.x = x;
-  spec.y = y;
-  spec.prompt = prompt;
-  spec.title = title;
-  spec.initial = Decimal(defaultValue);
-  spec.width = NumberFieldWidth(min, max);
+  PromptSetup setup;
+  setup.x = x;
+  setup.y = y;
+  setup.prompt = prompt;
+  setup.title = title;
+  setup.initial = Decimal(defaultValue);
+  setup.width = NumberFieldWidth(min, max);
   // A stored value wider than the range (the file may hold any value) is shown
   // whole, scrolling, so that OK never returns a silently shortened number.
-  spec.maxLen = std::max(spec.width, static_cast<int>(spec.initial.size()));
+  setup.maxLen = std::max(setup.width, static_cast<int>(setup.initial.size()));
 
   std::int64_t accepted = defaultValue;
-  spec.accept = [&accepted, min, max](Machine& m, const Text& text) {
+  setup.accept = [&accepted, min, max](Machine& m, const Text& text) {
     auto value = WholeNumberValue(text);
     if (!value) {
       ShowRefusal(m, " Validation Error ", "Invalid number - make correction!");
@@ -69,7 +69,7 @@ std::int32_t PromptNumber(Machine& machine, int x, int y, const Text& prompt, co
     return true;
   };
   if (spin) {
-    spec.step = [min, max](const Text& text, int direction) -> std::optional<Text> {
+    setup.step = [min, max](const Text& text, int direction) -> std::optional<Text> {
       auto value = WholeNumberValue(text);
       if (!value) return std::nullopt;
       if (direction > 0 && *value < max) return Decimal(*value + 1);
@@ -77,12 +77,12 @@ std::int32_t PromptNumber(Machine& machine, int x, int y, const Text& prompt, co
       return std::nullopt;
     };
   }
-  spec.helpText = "Type a whole number from " + Decimal(min) + " to " + Decimal(max) +
+  setup.helpText = "Type a whole number from " + Decimal(min) + " to " + Decimal(max) +
                   " and press|Enter, or Esc to leave it as it was.||" +
                   (spin ? "Alt+Up and Alt+Down step the value by one.|" : "") +
                   "Tab and Shift+Tab move between the field and the buttons.";
 
-  if (!RunPrompt(machine, spec)) return defaultValue;
+  if (!RunPrompt(machine, setup)) return defaultValue;
   return static_cast<std::int32_t>(accepted);
 }
 

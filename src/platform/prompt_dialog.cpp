@@ -34,17 +34,17 @@ bool IsKey(DosKey key, std::uint8_t scanCode) { return key == Extended(scanCode)
 
 }  // namespace
 
-std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
+std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   Console& console = machine.console;
   const BoxStyle& style = kWindowStyle;
-  EntryField field = MakeEntryField(spec.initial, spec.maxLen, spec.width, spec.upper);
+  EntryField field = MakeEntryField(setup.initial, setup.maxLen, setup.width, setup.upper);
 
-  std::vector<Text> lines = SplitDialogLines(spec.prompt);
+  std::vector<Text> lines = SplitDialogLines(setup.prompt);
   if (static_cast<int>(lines.size()) > kMaxLines) {
     lines.erase(lines.begin() + (kMaxLines - 1), lines.end() - 1);
   }
   // A scroll-mark cell on each side of the field, then the spin arrows.
-  int fieldPart = field.width + 2 + (spec.step ? kSpinColumns : 0);
+  int fieldPart = field.width + 2 + (setup.step ? kSpinColumns : 0);
   ButtonRow row;
   row.buttons = PromptButtons(machine);
   int content = static_cast<int>(lines.back().size()) + fieldPart;
@@ -53,10 +53,10 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
   }
   content = std::max(content, ButtonRowWidth(row.buttons));
   int pad = content + 6 <= kColumns ? 2 : 1;
-  int width = std::max(content + 2 + 2 * pad, TitleNeed(spec.title, machine.dialogs.closeIcon));
+  int width = std::max(content + 2 + 2 * pad, TitleNeed(setup.title, machine.dialogs.closeIcon));
   int height = static_cast<int>(lines.size()) + kChromeRows;
 
-  DialogBox box = OpenDialogBox(machine, spec.x, spec.y, width, height, spec.title, style);
+  DialogBox box = OpenDialogBox(machine, setup.x, setup.y, width, height, setup.title, style);
   int textLeft = InnerLeft(box) + pad;
   int textWidth = InnerWidth(box) - 2 * pad;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -67,7 +67,7 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
   int lastRoom = std::max(0, textWidth - fieldPart);
   field.row = InnerTop(box) + static_cast<int>(lines.size());
   field.column = textLeft + std::min(static_cast<int>(lines.back().size()), lastRoom) + 1;
-  if (spec.step) {
+  if (setup.step) {
     PutText(console, field.column + field.width + 1, field.row, kSpinArrows, style.marker,
             kSpinColumns);
   }
@@ -87,8 +87,8 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
       chosen = row.buttons[static_cast<std::size_t>(hot)].choice;
     } else if (key == Char(key::Enter)) {
       chosen = focus == 0 ? DialogChoice::Ok : row.buttons[static_cast<std::size_t>(focus - 1)].choice;
-    } else if (spec.step && (IsKey(key, scan::AltUp) || IsKey(key, scan::AltDown))) {
-      if (auto stepped = spec.step(field.text, IsKey(key, scan::AltUp) ? 1 : -1)) {
+    } else if (setup.step && (IsKey(key, scan::AltUp) || IsKey(key, scan::AltDown))) {
+      if (auto stepped = setup.step(field.text, IsKey(key, scan::AltUp) ? 1 : -1)) {
         SetFieldText(field, *stepped);
       }
     } else if (key == Char(key::Tab)) {
@@ -106,7 +106,7 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
     }
 
     if (chosen == DialogChoice::Ok) {
-      if (!spec.accept || spec.accept(machine, field.text)) {
+      if (!setup.accept || setup.accept(machine, field.text)) {
         result = field.text;
         break;
       }
@@ -114,7 +114,7 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
     } else if (chosen == DialogChoice::Cancel) {
       break;
     } else if (chosen == DialogChoice::Help) {
-      ShowMessage(machine, " Help ", spec.helpText);
+      ShowMessage(machine, " Help ", setup.helpText);
     }
   }
   CloseDialogBox(machine, box);
@@ -123,21 +123,21 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec) {
 
 Text PromptText(Machine& machine, int x, int y, int maxLen, const Text& prompt, const Text& title,
                 const Text& defaultText, bool upper) {
-  PromptSpec spec;
-  spec.x = x;
-  spec.y = y;
-  spec.prompt = prompt;
-  spec.title = title;
-  spec.initial = defaultText;
-  spec.maxLen = std::clamp(maxLen, 1, static_cast<int>(kTextMax));
-  spec.width = std::min(spec.maxLen, kTextFieldView);
-  spec.upper = upper;
-  spec.helpText =
+  PromptSetup setup;
+  setup.x = x;
+  setup.y = y;
+  setup.prompt = prompt;
+  setup.title = title;
+  setup.initial = defaultText;
+  setup.maxLen = std::clamp(maxLen, 1, static_cast<int>(kTextMax));
+  setup.width = std::min(setup.maxLen, kTextFieldView);
+  setup.upper = upper;
+  setup.helpText =
       "Type the text and press Enter, or Esc to leave it as it was.||"
       "Left, Right, Home and End move in the field; Backspace and|"
       "Del delete; Ins switches between insert and overtype.|"
       "Tab and Shift+Tab move between the field and the buttons.";
-  return RunPrompt(machine, spec).value_or(defaultText);
+  return RunPrompt(machine, setup).value_or(defaultText);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-struct PromptSpec {
+struct PromptSetup {
   int x = 0;  // 0,0 centres the window
   int y = 0;
   Text prompt;  // "|" starts a line; the field stands beside the last one
@@ -32,6 +32,6 @@ struct PromptSpec {
 
 // The accepted text, or nullopt when the prompt was cancelled (Esc, Cancel or
 // the close icon).
-std::optional<Text> RunPrompt(Machine& machine, const PromptSpec& spec);
+std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup);
 
 }  // namespace platform

@@ -1,16 +1,411 @@
-// Placeholder until the terminal front end lands.
 #include "platform/terminal_host.h"
 
+#include <langinfo.h>
+#include <locale.h>
+#include <signal.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/terminal_colours.h"
+#include "platform/terminal_curses.h"
+#include "platform/terminal_glyphs.h"
+#include "platform/terminal_kept_screen.h"
+#include "platform/terminal_keys.h"
 
 namespace platform {
 
-struct TerminalHost::Impl {};
-TerminalHost::TerminalHost() = default;
-TerminalHost::~TerminalHost() = default;
-DosKey TerminalHost::WaitKey(const Console&) { throw std::logic_error("terminal not built yet"); }
-void TerminalHost::Pause(const Console&, int) {}
-void TerminalHost::RestoreScreen() {}
-void TerminalHost::EndKeepingScreen(const Console&) {}
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The one thing a signal handler may touch. Written only by OnSignal; read by
+// the key wait and the pause, which turn it into a TerminalSignal.
+volatile std::sig_atomic_t gEndSignal = 0;
+
+void OnSignal(int signal) { gEndSignal = signal; }
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::size_t kEndSignalCount = std::size(kEndSignals);
+
+// Keys typed while the program is busy or the window is too small; a PC's
+// keyboard buffer is smaller still.
+constexpr std::size_t kMaxQueuedKeys = 256;
+
+// Curses waits a whole second after Esc by default to see whether a key
+// sequence follows; Alt+key arrives as Esc and the key together, so 25 ms
+// still tells the two apart.
+constexpr int kEscDelayMs = 25;
+
+// What xterm, tmux, screen, rxvt and the Linux console send for the keys the
+// program reads, known to curses even when TERM names another terminal (a
+// common slip over SSH). A sequence the terminal description already binds
+// keeps its meaning. Alt+Up and Alt+Down have no fixed curses code: they get
+// one of their own when the description lacks kUP3 and kDN3.
+struct FallbackKey {
+  const char* sequence;
+  int code;  // 0: a code of its own, named by extendedName
+  const char* extendedName;
+};
+constexpr FallbackKey kFallbackKeys[] = {
+    {"\033[A", KEY_UP, nullptr},      {"\033OA", KEY_UP, nullptr},
+    {"\033[B", KEY_DOWN, nullptr},    {"\033OB", KEY_DOWN, nullptr},
+    {"\033[C", KEY_RIGHT, nullptr},   {"\033OC", KEY_RIGHT, nullptr},
+    {"\033[D", KEY_LEFT, nullptr},    {"\033OD", KEY_LEFT, nullptr},
+    {"\033[H", KEY_HOME, nullptr},    {"\033OH", KEY_HOME, nullptr},
+    {"\033[1~", KEY_HOME, nullptr},   {"\033[7~", KEY_HOME, nullptr},
+    {"\033[F", KEY_END, nullptr},     {"\033OF", KEY_END, nullptr},
+    {"\033[4~", KEY_END, nullptr},    {"\033[8~", KEY_END, nullptr},
+    {"\033[2~", KEY_IC, nullptr},     {"\033[3~", KEY_DC, nullptr},
+    {"\033[5~", KEY_PPAGE, nullptr},  {"\033[6~", KEY_NPAGE, nullptr},
+    {"\033[Z", KEY_BTAB, nullptr},    {"\033OP", KEY_F(1), nullptr},
+    {"\033OQ", KEY_F(2), nullptr},    {"\033OR", KEY_F(3), nullptr},
+    {"\033OS", KEY_F(4), nullptr},    {"\033[11~", KEY_F(1), nullptr},
+    {"\033[12~", KEY_F(2), nullptr},  {"\033[13~", KEY_F(3), nullptr},
+    {"\033[14~", KEY_F(4), nullptr},  {"\033[15~", KEY_F(5), nullptr},
+    {"\033[17~", KEY_F(6), nullptr},  {"\033[18~", KEY_F(7), nullptr},
+    {"\033[19~", KEY_F(8), nullptr},  {"\033[20~", KEY_F(9), nullptr},
+    {"\033[21~", KEY_F(10), nullptr}, {"\033[1;3A", 0, "kUP3"},
+    {"\033[1;3B", 0, "kDN3"},
+};
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr &&
+         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+}  // namespace
+
+struct TerminalHost::Impl {
+  SCREEN* screen = nullptr;
+  bool active = false;  // the terminal is in full-screen mode, our handlers installed
+  ColourDepth depth = ColourDepth::Mono;
+  TerminalGlyphs glyphs;
+  Console shown;  // what the screen shows, kept to redraw after a resize
+  int cursorMode = -1;
+  KeyDecoder decoder;
+  std::deque<DosKey> keys;
+  std::map<int, std::string> fallbackKeyNames;
+  struct sigaction savedActions[kEndSignalCount] = {};
+  bool handled[kEndSignalCount] = {};
+  sigset_t savedMask{};
+  sigset_t waitMask{};  // the mask while waiting: every end signal and SIGWINCH let through
+  // A terminal that stays readable but delivers nothing has hung up.
+  bool wokeReadable = false;
+  int silentWakes = 0;
+
+  void Start();
+  void SetUpColours();
+  void DefineFallbackKeys();
+  int UnusedKeyCode();
+  void InstallSignals();
+  void Leave(const Console* keep);
+
+  bool Fits() const { return LINES >= kRows && COLS >= kColumns; }
+  void Present(const Console& console);
+  void Draw();
+  void DrawConsole();
+  void DrawNotice();
+  void SetCursor(int mode);
+
+  void CheckSignal();
+  std::optional<std::string_view> KeyName(wint_t code);
+  void Take(const TerminalInput& input);
+  void ReadAvailable();
+  void WaitForInput(std::optional<Clock::time_point> deadline);
+};
+
+void TerminalHost::Impl::Start() {
+  setlocale(LC_ALL, "");
+  glyphs = GlyphsForLocale(LocaleIsUtf8());
+  // newterm, unlike initscr, reports an unknown terminal instead of exiting.
+  screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("plyedit: cannot use the terminal type \"") +
+                             (term ? term : "") + "\"");
+  }
+  set_term(screen);
+  active = true;
+  gEndSignal = 0;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
+  SetUpColours();
+  DefineFallbackKeys();
+  InstallSignals();
+}
+
+void TerminalHost::Impl::SetUpColours() {
+  bool colours = has_colors() && start_color() == OK;
+  depth = ColourDepthOf(colours, colours ? COLORS : 0, colours ? COLOR_PAIRS : 0);
+  if (depth == ColourDepth::Mono) return;
+  // Pair 0 gets real colours too, never the terminal's default ones: a light
+  // terminal theme must not turn DOS black into white.
+  PairColours cleared = ColoursOfPair(0, depth);
+  assume_default_colors(cleared.foreground, cleared.background);
+  for (int pair = 1; pair < PairCount(depth); ++pair) {
+    PairColours c = ColoursOfPair(pair, depth);
+    init_pair(static_cast<short>(pair), static_cast<short>(c.foreground),
+              static_cast<short>(c.background));
+  }
+}
+
+void TerminalHost::Impl::DefineFallbackKeys() {
+  for (const auto& fallback : kFallbackKeys) {
+    if (key_defined(fallback.sequence) != 0) continue;
+    int code = fallback.code != 0 ? fallback.code : UnusedKeyCode();
+    if (code == 0) continue;
+    if (define_key(fallback.sequence, code) == OK && fallback.code == 0) {
+      fallbackKeyNames[code] = fallback.extendedName;
+    }
+  }
+}
+
+// A key code beyond curses' own that neither curses nor we have given out.
+int TerminalHost::Impl::UnusedKeyCode() {
+  for (int code = KEY_MAX + 1; code < KEY_MAX + 1024; ++code) {
+    if (fallbackKeyNames.count(code)) continue;
+    char* bound = keybound(code, 0);
+    if (bound != nullptr) {
+      std::free(bound);
+      continue;
+    }
+    const char* name = keyname(code);
+    if (name != nullptr && std::strcmp(name, "UNKNOWN KEY") != 0) continue;
+    return code;
+  }
+  return 0;
+}
+
+// The end signals and SIGWINCH stay blocked except inside the wait for input,
+// so none can slip in between the last look at the flag and the wait, and no
+// other system call of the program is ever interrupted by them.
+void TerminalHost::Impl::InstallSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: the wait must wake up
+  sigset_t block;
+  sigemptyset(&block);
+  sigaddset(&block, SIGWINCH);
+  for (std::size_t i = 0; i < kEndSignalCount; ++i) {
+    struct sigaction current = {};
+    sigaction(kEndSignals[i], nullptr, &current);
+    // A signal ignored when we started (nohup) stays ignored.
+    handled[i] = current.sa_handler != SIG_IGN;
+    if (!handled[i]) continue;
+    sigaction(kEndSignals[i], &action, &savedActions[i]);
+    sigaddset(&block, kEndSignals[i]);
+  }
+  sigprocmask(SIG_BLOCK, &block, &savedMask);
+  waitMask = savedMask;
+  for (int s : kEndSignals) sigdelset(&waitMask, s);
+  sigdelset(&waitMask, SIGWINCH);
+}
+
+void TerminalHost::Impl::Leave(const Console* keep) {
+  if (!active) return;
+  active = false;
+  endwin();
+  if (keep != nullptr) PrintKeptScreen(*keep, depth, glyphs);
+  std::fflush(stdout);
+  // Signals that came meanwhile now only set the flag; then the old handling returns.
+  sigprocmask(SIG_SETMASK, &savedMask, nullptr);
+  for (std::size_t i = 0; i < kEndSignalCount; ++i) {
+    if (handled[i]) sigaction(kEndSignals[i], &savedActions[i], nullptr);
+  }
+  cursorMode = -1;
+}
+
+void TerminalHost::Impl::SetCursor(int mode) {
+  if (mode == cursorMode) return;
+  if (curs_set(mode) == ERR && mode == 2) curs_set(1);
+  cursorMode = mode;
+}
+
+void TerminalHost::Impl::Present(const Console& console) {
+  if (!active) {
+    // The program goes on after giving the screen back: take it over again.
+    active = true;
+    InstallSignals();
+    clearok(curscr, TRUE);
+  }
+  shown = console;
+  Draw();
+}
+
+void TerminalHost::Impl::Draw() {
+  if (Fits()) {
+    DrawConsole();
+  } else {
+    DrawNotice();
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+// Every cell is put into curses' copy of the screen; curses compares it with
+// what the terminal already shows and sends only the difference.
+void TerminalHost::Impl::DrawConsole() {
+  for (int row = 1; row <= kRows; ++row) {
+    cchar_t line[kColumns];
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = CellAt(shown, column, row);
+      CellLook look = LookOfAttribute(cell.attribute, depth);
+      attr_t attributes = A_NORMAL;
+      if (look.bold) attributes |= A_BOLD;
+      if (look.blink) attributes |= A_BLINK;
+      if (look.reverse) attributes |= A_REVERSE;
+      wchar_t text[2] = {glyphs.glyph[cell.ch], L'\0'};
+      setcchar(&line[column - 1], text, attributes, static_cast<short>(look.pair), nullptr);
+    }
+    mvwadd_wchnstr(stdscr, row - 1, 0, line, kColumns);
+  }
+  if (shown.cursorVisible) {
+    wmove(stdscr, shown.row - 1, shown.column - 1);
+    SetCursor(shown.cursorShape == CursorShape::Block ? 2 : 1);
+  } else {
+    SetCursor(0);
+  }
+}
+
+void TerminalHost::Impl::DrawNotice() {
+  werase(stdscr);
+  std::string size = "(it is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now)";
+  const std::string lines[] = {"PLYEDIT needs a window", "of at least 80 x 25.",
+                               "Please make it larger", size};
+  int row = 0;
+  for (const auto& line : lines) {
+    if (row >= LINES) break;
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  }
+  SetCursor(0);
+}
+
+void TerminalHost::Impl::CheckSignal() {
+  if (gEndSignal != 0) throw TerminalSignal(gEndSignal);
+}
+
+std::optional<std::string_view> TerminalHost::Impl::KeyName(wint_t code) {
+  auto fallback = fallbackKeyNames.find(static_cast<int>(code));
+  if (fallback != fallbackKeyNames.end()) return fallback->second;
+  const char* name = keyname(static_cast<int>(code));
+  if (name == nullptr) return std::nullopt;
+  return std::string_view(name);
+}
+
+void TerminalHost::Impl::Take(const TerminalInput& input) {
+  std::vector<DosKey> decoded;
+  DecodeInput(decoder, input, decoded);
+  for (DosKey key : decoded) {
+    if (keys.size() < kMaxQueuedKeys) keys.push_back(key);
+  }
+}
+
+// Takes every key the terminal has ready into the queue; handles resizes.
+void TerminalHost::Impl::ReadAvailable() {
+  bool any = false;
+  for (;;) {
+    wint_t code = 0;
+    int kind = wget_wch(stdscr, &code);
+    if (kind == ERR) {
+      // Curses gave the Esc alone after its ESCDELAY: nothing came with it.
+      if (decoder.escPending) Take(InputNothing());
+      if (any) {
+        silentWakes = 0;
+      } else if (wokeReadable && ++silentWakes > 100) {
+        throw TerminalSignal(SIGHUP);
+      }
+      wokeReadable = false;
+      return;
+    }
+    any = true;
+    if (kind == KEY_CODE_YES) {
+      if (code == KEY_RESIZE) {
+        clearok(curscr, TRUE);
+        Draw();
+        continue;
+      }
+      if (auto name = KeyName(code)) Take(InputKey(*name));
+      continue;
+    }
+    Take(InputChar(static_cast<char32_t>(code)));
+  }
+}
+
+void TerminalHost::Impl::WaitForInput(std::optional<Clock::time_point> deadline) {
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(STDIN_FILENO, &readable);
+  timespec timeout = {};
+  timespec* limit = nullptr;
+  if (deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(*deadline - Clock::now());
+    if (left.count() < 0) left = std::chrono::nanoseconds(0);
+    timeout.tv_sec = static_cast<time_t>(left.count() / 1000000000);
+    timeout.tv_nsec = static_cast<long>(left.count() % 1000000000);
+    limit = &timeout;
+  }
+  int ready = pselect(STDIN_FILENO + 1, &readable, nullptr, nullptr, limit, &waitMask);
+  if (ready < 0 && errno != EINTR) throw TerminalSignal(SIGHUP);
+  wokeReadable = ready > 0;
+}
+
+TerminalHost::TerminalHost() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
+
+TerminalHost::~TerminalHost() {
+  Restore();
+  if (impl_->screen != nullptr) delscreen(impl_->screen);
+}
+
+DosKey TerminalHost::WaitKey(const Console& console) {
+  Impl& t = *impl_;
+  t.Present(console);
+  for (;;) {
+    t.CheckSignal();
+    t.ReadAvailable();
+    if (t.Fits() && !t.keys.empty()) {
+      DosKey key = t.keys.front();
+      t.keys.pop_front();
+      return key;
+    }
+    t.WaitForInput(std::nullopt);
+  }
+}
+
+void TerminalHost::Pause(const Console& console, int ms) {
+  Impl& t = *impl_;
+  t.Present(console);
+  auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    t.CheckSignal();
+    t.ReadAvailable();
+    if (Clock::now() >= deadline) return;
+    t.WaitForInput(deadline);
+  }
+}
+
+void TerminalHost::RestoreScreen() { impl_->Leave(nullptr); }
+
+void TerminalHost::EndKeepingScreen(const Console& console) { impl_->Leave(&console); }
+
+void TerminalHost::Restore() { impl_->Leave(nullptr); }
 
 }  // namespace platform

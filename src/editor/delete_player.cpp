@@ -1,0 +1,75 @@
+#include "editor/player_database.h"
+#include "editor/record_screen.h"
+#include "editor/reset_delete.h"
+#include "platform/dialogs.h"
+#include "textout/coded_text.h"
+
+namespace editor {
+
+namespace {
+
+// The mark the module's New Day maintenance looks for. Only the names' lengths
+// and characters change: the bytes behind the new lengths stay as they were.
+void MarkDeleted(PlayerRecord& r) {
+  r.RealName.Set("X");
+  r.GameName.Set("* DELETED *");
+  r.PlayerNumber = 160;
+  r.VisitsToday = 0;
+  r.FairyCounter = 0;
+  r.KidsLost = 0;
+  r.LayPoints = 0;
+  r.SearchesLeft = 0;
+  r.SkillUsePoints = 0;
+  r.MaxHitPoints = 0;
+  r.Strength = 0;
+  r.Defense = 0;
+  r.Charm = 0;
+  r.ForestFights = 0;
+  r.Gems = 0;
+  r.Adoptions = 0;
+  r.GoldCoins = 0;
+  r.WisdomPoints = 0;
+  r.FairyRescue = 0;
+}
+
+}  // namespace
+
+void DeletePlayer(Editor& editor) {
+  const PlayerRecord& r = editor.EditRecord;
+  Text question =
+      platform::Cut("Are you sure you want to delete the player :|" + r.GameName.Get() +
+                    " known as " + textout::StripCodes(editor.out, r.RealName.Get()) + "?");
+  if (platform::AskYesNo(editor.machine, " Warning Zandrel! Player Deletion! ", question) != 1) {
+    return;
+  }
+  MarkDeleted(editor.EditRecord);
+  WriteCurrentRecord(editor);
+  platform::ShowMessage(editor.machine, " Record Deletion: ",
+                        "Actual record deletion will be handled by the IGM the |next day, when it "
+                        "runs the New Day maintenance process. ");
+  DrawRecordScreen(editor);
+}
+
+void DeleteCommand(Editor& editor) {
+  platform::MoveCursor(editor.machine.console, 1, 21);
+  textout::WriteCodedLine(editor.out, Text(70, ' '));
+  textout::WriteCodedLine(editor.out,
+                          "  `0The `@Delete Player Record `0option is only usable when `$PLYEDIT ");
+  textout::WriteCodedLine(editor.out,
+                          "  `0is executed in `%Debug Mode, `0using the `!/Debug `0parameter. ");
+  textout::WriteCodedLine(editor.out,
+                          "  `!This option should only be used to deal with `@cheating players. ");
+  platform::Pause(editor.machine, 4000);
+  if (editor.DebugMode) {
+    textout::BlankLines(editor.out, 1);
+    textout::WriteCodedLine(editor.out,
+                            "  `0Usage of `!/DEBUG `0parameter was detected, so user is allowed ");
+    textout::WriteCodedLine(
+        editor.out, "  `0to `#Delete this Record.  `0Do this only if absolutely necessary! ");
+    platform::Pause(editor.machine, 3000);
+    DeletePlayer(editor);
+  }
+  DrawRecordScreen(editor);
+}
+
+}  // namespace editor

@@ -1,0 +1,106 @@
+#include "platform/terminal_keys.h"
+
+#include <array>
+
+#include "platform/terminal_cp437.h"
+
+namespace platform {
+
+namespace {
+
+struct CursesKey {
+  std::string_view name;
+  DosKey key;
+};
+
+// Keypad aliases (A1 ... C3) and the Find/Select keys stand for the keys in
+// their place: terminals such as tmux send Home and End as Find and Select.
+constexpr std::array<CursesKey, 31> kCursesKeys = {{
+    {"KEY_HOME", Extended(scan::Home)},      {"KEY_A1", Extended(scan::Home)},
+    {"KEY_FIND", Extended(scan::Home)},      {"KEY_UP", Extended(scan::Up)},
+    {"KEY_PPAGE", Extended(scan::PgUp)},     {"KEY_A3", Extended(scan::PgUp)},
+    {"KEY_LEFT", Extended(scan::Left)},      {"KEY_RIGHT", Extended(scan::Right)},
+    {"KEY_END", Extended(scan::End)},        {"KEY_C1", Extended(scan::End)},
+    {"KEY_SELECT", Extended(scan::End)},     {"KEY_DOWN", Extended(scan::Down)},
+    {"KEY_NPAGE", Extended(scan::PgDn)},     {"KEY_C3", Extended(scan::PgDn)},
+    {"KEY_IC", Extended(scan::Ins)},         {"KEY_DC", Extended(scan::Del)},
+    {"KEY_F(1)", Extended(scan::F1)},        {"KEY_F(2)", Extended(scan::F1 + 1)},
+    {"KEY_F(3)", Extended(scan::F1 + 2)},    {"KEY_F(4)", Extended(scan::F1 + 3)},
+    {"KEY_F(5)", Extended(scan::F1 + 4)},    {"KEY_F(6)", Extended(scan::F1 + 5)},
+    {"KEY_F(7)", Extended(scan::F1 + 6)},    {"KEY_F(8)", Extended(scan::F1 + 7)},
+    {"KEY_F(9)", Extended(scan::F1 + 8)},    {"KEY_F(10)", Extended(scan::F1 + 9)},
+    {"KEY_BTAB", Extended(scan::ShiftTab)},  {"kUP3", Extended(scan::AltUp)},
+    {"kDN3", Extended(scan::AltDown)},       {"KEY_ENTER", Char(key::Enter)},
+    {"KEY_BACKSPACE", Char(key::Backspace)},
+}};
+
+bool IsLetter(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
+  switch (input.kind) {
+    case TerminalInput::Kind::Nothing:
+      break;
+    case TerminalInput::Kind::Char:
+      if (input.ch == key::Esc) {
+        decoder.escPending = true;
+      } else if (auto dos = DosKeyOfChar(input.ch)) {
+        keys.push_back(*dos);
+      }
+      break;
+    case TerminalInput::Kind::Key:
+      if (auto dos = DosKeyOfCursesKey(input.keyName)) keys.push_back(*dos);
+      break;
+  }
+}
+
+}  // namespace
+
+std::optional<DosKey> DosKeyOfCursesKey(std::string_view name) {
+  for (const auto& entry : kCursesKeys) {
+    if (entry.name == name) return entry.key;
+  }
+  return std::nullopt;
+}
+
+std::optional<DosKey> DosKeyOfChar(char32_t ch) {
+  // A character 0 would read as the first half of an extended key.
+  if (ch == 0) return std::nullopt;
+  if (ch == 0x7F) return Char(key::Backspace);
+  if (ch < 0x7F) return Char(static_cast<std::uint8_t>(ch));
+  auto byte = UnicodeToCp437(ch);
+  if (!byte || *byte < 0x80) return std::nullopt;
+  return Char(*byte);
+}
+
+void DecodeInput(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
+  if (!decoder.escPending) {
+    Resolve(decoder, input, keys);
+    return;
+  }
+  decoder.escPending = false;
+  switch (input.kind) {
+    case TerminalInput::Kind::Nothing:
+      keys.push_back(Char(key::Esc));
+      return;
+    case TerminalInput::Kind::Char:
+      if (input.ch == key::Esc) {
+        // Two Esc presses in a row, the second perhaps starting an Alt key.
+        keys.push_back(Char(key::Esc));
+        decoder.escPending = true;
+      } else if (IsLetter(input.ch)) {
+        keys.push_back(Extended(*AltLetterScan(static_cast<char>(input.ch))));
+      }
+      // Alt with anything else gives the PC scan codes this program never
+      // reads; dropping it keeps the Esc from cancelling a dialog by surprise.
+      return;
+    case TerminalInput::Kind::Key:
+      if (input.keyName == "KEY_UP") {
+        keys.push_back(Extended(scan::AltUp));
+      } else if (input.keyName == "KEY_DOWN") {
+        keys.push_back(Extended(scan::AltDown));
+      }
+      return;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/terminal_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "platform/dos_files.h"
+#include "platform/io_stop.h"
+#include "platform/terminal_host.h"
+
+namespace platform {
+
+namespace {
+
+void PrintStop(const IoStop& stop) {
+  std::string line = RuntimeErrorLine(stop) + "\r\n";
+  std::fputs(line.c_str(), stdout);
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", PlainWordsLine(stop).c_str());
+}
+
+}  // namespace
+
+int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "plyedit: standard input and output must be a terminal\n");
+    return 1;
+  }
+  IgnoreFileSizeSignal();
+
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::unique_ptr<TerminalHost> host;
+  try {
+    host = std::make_unique<TerminalHost>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  try {
+    Machine machine(*host);
+    int code = program(machine, args);
+    host->Restore();
+    return code;
+  } catch (const IoStop& stop) {
+    host->Restore();
+    PrintStop(stop);
+    return stop.code();
+  } catch (const TerminalSignal& ended) {
+    host->Restore();
+    return 128 + ended.signal();
+  } catch (const std::exception& e) {
+    host->Restore();
+    std::fprintf(stderr, "plyedit: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    host->Restore();
+    std::fprintf(stderr, "plyedit: stopped by an unknown failure\n");
+    return 1;
+  }
+}
+
+}  // namespace platform

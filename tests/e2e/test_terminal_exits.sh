@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Every way the program ends leaves the terminal as it was found (normal
+# screen, cursor visible, the same terminal modes) and shows what must stay:
+# a normal end, the screen kept for the operator, an I/O stop with its
+# run-time error line and exit code, a failure, the end signals.
+set -u
+source "$(dirname "$0")/lib.sh"
+program=$1
+probe=${PLYEDIT_TERMINAL_PROBE:?the terminal probe program}
+
+# No terminal: a clear error at once, never a hang.
+err=$("$program" </dev/null 2>&1 >/dev/null)
+code=$?
+e2e_expect_eq "$code" 1 "exit code without a terminal"
+case $err in
+  *"must be a terminal"*) ;;
+  *) e2e_fail "no clear error without a terminal: \"$err\"" ;;
+esac
+e2e_note "no terminal: error and exit 1"
+
+# start_probe [e2e_start options]: the probe on its screen.
+start_probe() {
+  e2e_start "$@" -- "$probe"
+  e2e_wait_text "Keys read: 0"
+}
+
+# end_with KEY CODE: the key that ends the probe, and the exit code it gives.
+end_with() {
+  e2e_keys "$1"
+  e2e_wait_exit
+  e2e_expect_eq "$(e2e_exit_code)" "$2" "exit code after $1"
+  e2e_expect_terminal_restored
+}
+
+start_probe
+end_with q 0
+e2e_expect_eq "$(e2e_screen | tr -d ' \n')" "" "normal screen after a normal end"
+e2e_finish
+e2e_note "normal end"
+
+start_probe
+e2e_keys r
+e2e_wait_exit
+e2e_expect_eq "$(e2e_exit_code)" 0 "exit code after RestoreScreen"
+e2e_expect_terminal_restored
+e2e_expect_eq "$(e2e_cursor)" "1 1 1" "cursor where the terminal had it"
+e2e_finish
+e2e_note "RestoreScreen"
+
+# The kept screen: the console's rows on the normal screen, colours kept.
+start_probe
+e2e_keys c  # a hidden cursor must come back all the same
+e2e_wait_text "Keys read: 1"
+end_with k 0
+e2e_expect_row 1 "PLYEDIT terminal probe"
+e2e_expect_row 4 "╔═╗║╚╝░█"
+e2e_expect_row 12 "Kept on the screen."
+e2e_expect_cell 2 2 fg=4 bg=0 char=X
+e2e_expect_cell 5 2 fg=1 bg=0 char=X
+e2e_expect_cell 2 3 bg=4 fg=15 char=b
+e2e_expect_cell 1 12 fg=11 char=K
+e2e_expect_cell 1 10 blink=1 char=B
+e2e_expect_row 13 ""
+# The cursor ends below the last row that is not blank.
+e2e_expect_eq "$(e2e_cursor)" "1 13 1" "cursor after the kept screen"
+e2e_finish
+e2e_note "screen kept after the end"
+
+# An I/O stop: the run-time error line on the normal screen, the plain words on stderr.
+start_probe
+end_with s 5
+e2e_expect_row 1 "Runtime error 005 at 0002:0031."
+case $(e2e_stderr) in
+  "plyedit: "*"probe write KESHPLAY.DAT"*"access denied (error 5)") ;;
+  *) e2e_fail "no plain-words line on stderr: \"$(e2e_stderr)\"" ;;
+esac
+e2e_expect_eq "$(e2e_stderr | wc -l)" 1 "lines on stderr"
+e2e_finish
+e2e_note "I/O stop"
+
+start_probe
+end_with '!' 1
+e2e_expect_eq "$(e2e_stderr)" "plyedit: probe failure" "stderr after a failure"
+e2e_finish
+e2e_note "failure"
+
+# The end signals, while waiting for a key and during a pause, with the cursor
+# hidden or shown; exit code 128 + the signal.
+for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
+  name=${signal%%:*}
+  start_probe
+  kill -s "$name" "$(e2e_pid)"
+  e2e_wait_exit
+  e2e_expect_eq "$(e2e_exit_code)" "${signal##*:}" "exit code after SIG$name"
+  e2e_expect_terminal_restored
+  e2e_finish
+done
+start_probe
+e2e_keys c
+e2e_wait_text "Keys read: 1"
+e2e_keys p
+e2e_wait_text "Keys read: 2"
+e2e_signal TERM
+e2e_wait_exit 2  # well before the pause would end
+e2e_expect_eq "$(e2e_exit_code)" 143 "exit code after SIGTERM in a pause"
+e2e_expect_terminal_restored
+e2e_finish
+e2e_note "SIGTERM, SIGHUP, SIGINT, SIGQUIT"
+
+# A terminal type nobody knows: an error, the terminal untouched.
+e2e_start -t no-such-terminal -- "$probe"
+e2e_wait_exit
+e2e_expect_eq "$(e2e_exit_code)" 1 "exit code for an unknown terminal type"
+case $(e2e_stderr) in
+  *"no-such-terminal"*) ;;
+  *) e2e_fail "no clear error for an unknown terminal: \"$(e2e_stderr)\"" ;;
+esac
+e2e_expect_stty_restored
+e2e_note "unknown terminal type"
