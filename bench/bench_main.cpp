@@ -1,11 +1,12 @@
 // `make bench`: PLYEDIT's performance on the wire and at the keyboard, measured
 // side by side with the programs it is judged against, printed as one table.
 //
-//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail]
+//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick]
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Options {
   std::string bare;
   int runs = 7;
   bool detail = false;
+  bool quick = false;  // no hot routines, no search beyond 4,096 records
 };
 
 // The goals the figures are held to.
@@ -196,10 +198,13 @@ int Run(const Options& o) {
   std::fprintf(stderr, "plyedit-bench: hot routines ...\n");
   const std::string one = base + "/hot";
   WriteSampleDirectory(one, {FullPlayer()});
-  std::vector<HotTiming> hot = RunHotRoutines(one, 5);
+  std::vector<HotTiming> hot;
+  if (!o.quick) hot = RunHotRoutines(one, 5);
   std::fprintf(stderr, "plyedit-bench: search at scale ...\n");
   std::vector<SearchTiming> searches;
-  for (int n : {255, 4096, 65535}) searches.push_back(TimeSearch(base, n, 5));
+  for (int n : {255, 4096, 65535}) {
+    if (!o.quick || n < 65535) searches.push_back(TimeSearch(base, n, 5));
+  }
   RemoveTree(base);
 
   if (o.detail) {
@@ -302,7 +307,7 @@ int Run(const Options& o) {
                    (s.scannedAll ? "" : " (no message)"),
                Fixed(s.ms, 1), "", "", big ? "< 1000 ms" : "", big ? Holds(s.ms < kSearchGoalMs) : ""});
   }
-  if (searches.front().error.empty() && searches.back().error.empty()) {
+  if (searches.size() == 3 && searches.front().error.empty() && searches.back().error.empty()) {
     const double flat = searches.back().usPerRecord / searches.front().usPerRecord;
     table.Row({"cost per record, 65,535 against 255", "", "", Ratio(flat), "<= 1.3 x", Holds(flat <= kFlatGoal)});
   }
@@ -322,16 +327,20 @@ int main(int argc, char** argv) {
     else if (a == "--bare" && i + 1 < argc) o.bare = argv[++i];
     else if (a == "--runs" && i + 1 < argc) o.runs = std::max(5, std::atoi(argv[++i]));
     else if (a == "--detail") o.detail = true;
+    else if (a == "--quick") o.quick = true;
     else {
-      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail]\n");
+      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
-    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail]\n");
+    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick]\n");
     return 2;
   }
   try {
+    // The programs run in their sample directories: their paths must not be relative.
+    o.plyedit = std::filesystem::absolute(o.plyedit).string();
+    o.bare = std::filesystem::absolute(o.bare).string();
     return bench::Run(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plyedit-bench: %s\n", e.what());

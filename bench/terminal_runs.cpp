@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "cp437_glyphs.h"
 #include "screen_match.h"
 
 namespace bench {
@@ -33,6 +34,14 @@ StepResult Measure(PtySession& s, Clock::time_point from, const ExpectedStep& st
   r.difference = FirstDifference(s.vt, last, Match::Exact);
   r.exact = r.difference.empty();
   return r;
+}
+
+// A row of the terminal, for reports of a run gone wrong.
+std::string ShownText(const VtScreen& vt, int row) {
+  std::string text;
+  for (int c = 0; c < kVtColumns; ++c) AppendUtf8(text, VtCellAt(vt, c, row).glyph);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
 bool Installed(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
@@ -67,7 +76,10 @@ SessionResult RunEditorSession(const std::string& binary, const std::string& dir
   if (s.pid > 0 || s.master >= 0) WaitForExit(s, Clock::now(), 3000);
   result.peakKiB = s.peakKiB;
   result.exitStatus = s.exitStatus;
-  if (result.steps.size() != keys.size() + 1) result.error = "the program ended early";
+  if (result.steps.size() != keys.size() + 1) {
+    result.error = "the program ended early, status " + std::to_string(s.exitStatus) + ", showing \"" +
+                   ShownText(s.vt, 0) + "\"";
+  }
   return result;
 }
 
