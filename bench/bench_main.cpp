@@ -65,17 +65,17 @@ ScriptFigures MeasureScript(const Options& o, const std::string& base, const Scr
   if (!script.exits) {
     for (const ScriptKey& k : ExitKeys()) keys.push_back(k);
   }
-  const std::string headless = base + "/h" + std::to_string(index);
-  WriteSampleDirectory(headless, Records(script.database));
-  expected = RunHeadless(headless, keys);
-  RemoveTree(headless);
+  // One directory name for every run: the credits show the database's path.
+  const std::string dir = base + "/s" + std::to_string(index);
+  WriteSampleDirectory(dir, Records(script.database));
+  expected = RunHeadless(dir, keys);
+  RemoveTree(dir);
   if (!expected.error.empty()) {
     f.error = expected.error;
     return f;
   }
   std::vector<SessionResult> sessions;
   for (int run = 0; run < o.runs; ++run) {
-    const std::string dir = base + "/r" + std::to_string(index) + "-" + std::to_string(run);
     WriteSampleDirectory(dir, Records(script.database));
     sessions.push_back(RunEditorSession(o.plyedit, dir, script, expected));
     RemoveTree(dir);

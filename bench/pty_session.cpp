@@ -129,7 +129,9 @@ Settle WaitForScreen(PtySession& s, Clock::time_point from,
     } else if (elapsed < minimumMs) {
       wait = minimumMs - elapsed;
     } else {
-      wait = giveUpQuietMs - MsBetween(last, now);
+      // Quiet is counted from the end of the program's own pauses.
+      const Clock::time_point paused = from + std::chrono::microseconds(static_cast<long>(minimumMs * 1000));
+      wait = giveUpQuietMs - MsBetween(std::max(last, paused), now);
     }
     if (wait <= 0 && (seen || elapsed >= minimumMs)) break;
     wait = std::min(wait, timeoutMs - elapsed);

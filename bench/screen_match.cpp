@@ -1,10 +1,18 @@
 #include "screen_match.h"
 
+#include <cstdio>
+
 #include "cp437_glyphs.h"
 
 namespace bench {
 
 namespace {
+
+std::string Hex(unsigned value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04X", value);
+  return buffer;
+}
 
 struct Colours {
   int fg, bg;
@@ -30,7 +38,9 @@ std::string CellDifference(const VtCell& t, const platform::Cell& c, Match match
   if (IsBlankGlyph(want)) {
     if (!IsBlankGlyph(t.glyph)) return "a glyph where a blank belongs";
   } else if (match == Match::Exact || want < 0x80) {
-    if (t.glyph != want) return "another glyph";
+    if (t.glyph != want) {
+      return "glyph U+" + Hex(static_cast<unsigned>(t.glyph)) + " for U+" + Hex(static_cast<unsigned>(want));
+    }
   } else if (IsBlankGlyph(t.glyph)) {
     return "a blank where a glyph belongs";
   }
