@@ -80,4 +80,4 @@ bench:
 		-DPLYEDIT_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/plyedit-bench --plyedit $(BENCH_DIR)/plyedit \
-		--bare $(BENCH_DIR)/bench/plyedit-bare-ncurses $(BENCH_ARGS)
+		--bare $(BENCH_DIR)/bench/plyedit-bare-ncurses --work $(BENCH_DIR) $(BENCH_ARGS)

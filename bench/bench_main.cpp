@@ -1,7 +1,7 @@
 // `make bench`: PLYEDIT's performance on the wire and at the keyboard, measured
 // side by side with the programs it is judged against, printed as one table.
 //
-//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick]
+//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--work DIR]
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +25,9 @@ struct Options {
   int runs = 7;
   bool detail = false;
   bool quick = false;  // no hot routines, no search beyond 4,096 records
+  // Where the sample directories go: somewhere quiet, as a module's data
+  // directory is (a shared /tmp changes all the time).
+  std::string work;
 };
 
 // The goals the figures are held to.
@@ -154,7 +157,12 @@ void PrintDetail(const ScriptFigures& f) {
 }
 
 int Run(const Options& o) {
-  const std::string base = MakeWorkDirectory();
+  std::string base = MakeWorkDirectory(o.work);
+  // DOS names end at 79 characters: the longest database path must fit.
+  if (base.size() + std::string("/search-65535/KESHPLAY.DAT").size() > 79) {
+    RemoveTree(base);
+    base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
+  }
   std::vector<Script> scripts = BenchScripts();
   std::vector<ScriptFigures> figures;
   std::vector<ExpectedRun> expected(scripts.size());
@@ -328,19 +336,22 @@ int main(int argc, char** argv) {
     else if (a == "--runs" && i + 1 < argc) o.runs = std::max(5, std::atoi(argv[++i]));
     else if (a == "--detail") o.detail = true;
     else if (a == "--quick") o.quick = true;
+    else if (a == "--work" && i + 1 < argc) o.work = argv[++i];
     else {
-      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick]\n");
+      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
-    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick]\n");
+    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--work DIR]\n");
     return 2;
   }
   try {
     // The programs run in their sample directories: their paths must not be relative.
     o.plyedit = std::filesystem::absolute(o.plyedit).string();
     o.bare = std::filesystem::absolute(o.bare).string();
+    if (o.work.empty()) o.work = std::filesystem::temp_directory_path().string();
+    o.work = std::filesystem::absolute(o.work).string();
     return bench::Run(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "plyedit-bench: %s\n", e.what());

@@ -1,6 +1,10 @@
 #include "sample_data.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include <cctype>
 #include <filesystem>
@@ -59,13 +63,27 @@ void WriteSampleDirectory(const std::string& directory,
     }
     if (!out) throw std::runtime_error("cannot write " + directory + "/KESHPLAY.DAT");
   }
-  std::ofstream config(directory + "/PLYEDIT.CFG", std::ios::binary | std::ios::trunc);
-  config << directory << "/\r\n";
-  if (!config) throw std::runtime_error("cannot write " + directory + "/PLYEDIT.CFG");
+  {
+    std::ofstream config(directory + "/PLYEDIT.CFG", std::ios::binary | std::ios::trunc);
+    config << directory << "/\r\n";
+    if (!config) throw std::runtime_error("cannot write " + directory + "/PLYEDIT.CFG");
+  }
+  AgeDirectory(directory);
+  AgeDirectory(fs::path(directory).parent_path().string());
 }
 
-std::string MakeWorkDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "plybench-XXXXXX").string();
+// A module's data directory has not changed its names for a long time; one
+// just written would look busy to the editor's name lookups.
+void AgeDirectory(const std::string& directory) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  utimensat(AT_FDCWD, directory.c_str(), times, 0);
+}
+
+std::string MakeWorkDirectory(const std::string& parent) {
+  std::string pattern = (fs::path(parent) / "plybench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   // The editor upper-cases the path; a lower-case spelling has one match only.
   std::string lower = pattern;
@@ -75,9 +93,10 @@ std::string MakeWorkDirectory() {
     fs::rename(pattern, lower, ec);
     if (ec) {
       fs::remove_all(pattern, ec);
-      return MakeWorkDirectory();
+      return MakeWorkDirectory(parent);
     }
   }
+  AgeDirectory(lower);
   return lower;
 }
 

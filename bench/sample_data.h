@@ -20,8 +20,10 @@ std::vector<editor::PlayerRecord> SearchPlayers(int count);
 void WriteSampleDirectory(const std::string& directory,
                           const std::vector<editor::PlayerRecord>& records);
 
-// A new directory of our own under /tmp, lower case; removed by RemoveTree.
-std::string MakeWorkDirectory();
+// A new directory of our own under parent, lower case; removed by RemoveTree.
+std::string MakeWorkDirectory(const std::string& parent);
+// Sets the directory's times an hour back.
+void AgeDirectory(const std::string& directory);
 void RemoveTree(const std::string& directory);
 
 }  // namespace bench
