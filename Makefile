@@ -57,8 +57,10 @@ deb: build
 	@ls build/plyedit_*.deb
 
 # Reliability: the fuzz targets (clang) and the figures of faults, signals,
-# fuzzing and sanitizers. FUZZ_SECONDS is the time each target runs.
+# fuzzing and sanitizers. FUZZ_SECONDS is the time each target runs in
+# `make fuzz`, RELIABILITY_FUZZ_SECONDS in `make reliability`.
 FUZZ_SECONDS ?= 600
+RELIABILITY_FUZZ_SECONDS ?= 60
 
 fuzz: deps
 	@scripts/fuzz $(FUZZ_SECONDS)
@@ -67,7 +69,7 @@ fuzz-ci: deps
 	@scripts/fuzz 60
 
 reliability: deps
-	@scripts/reliability
+	@JOBS=$(JOBS) FUZZ_SECONDS=$(RELIABILITY_FUZZ_SECONDS) scripts/reliability $(RELIABILITY_FLAGS)
 
 # `make bench`: bytes on the wire, key latency, start-up and memory, with the
 # peers measured side by side; prints one table. Not a test: the figures

@@ -27,7 +27,8 @@ static int Replay(const fs::path& file) {
 int main(int argc, char** argv) {
   std::size_t replayed = 0;
   for (int i = 1; i < argc; ++i) {
-    const fs::path place = argv[i];
+    // Absolute, since a target may change the current directory.
+    const fs::path place = fs::absolute(argv[i]);
     std::vector<fs::path> files;
     if (fs::is_directory(place)) {
       for (const auto& entry : fs::directory_iterator(place)) {

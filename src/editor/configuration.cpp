@@ -36,7 +36,14 @@ void RunInstallation(Editor& editor) {
   Text path = platform::PromptText(editor.machine, 0, 0, kPathAnswerMax,
                                    "Enter path to MORV Keshal IGM", " Installation ", "", false);
   path = textout::AddBackslash(textout::UpperText(path));
-  textout::AppendLineToFile(editor.machine.dos, path, kConfigFileName, true);
+  try {
+    textout::AppendLineToFile(editor.machine.dos, path, kConfigFileName, true);
+  } catch (const platform::IoStop&) {
+    // A file the stop left empty or half written would be taken as the answer
+    // at the next start; without it the next start asks again.
+    textout::DeleteFile(editor.machine.dos, kConfigFileName);
+    throw;
+  }
 }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -115,6 +116,58 @@ std::string RecordOperation(const DosFile& file, const char* verb) {
 bool Reachable(std::uint64_t position, std::size_t size) {
   constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
   return position <= kMax && size <= kMax - position;
+}
+
+// What a record held before it is overwritten, so that a write the system
+// cuts short (a full disk, a file size limit) can be undone: the record is
+// then left entirely old, never half old and half new.
+struct RecordBefore {
+  bool known = false;
+  std::uint64_t fileSize = 0;
+  std::vector<std::uint8_t> bytes;  // the part of the record inside the file
+};
+
+RecordBefore TakeRecordBefore(SysCalls& sys, const DosFile& file, std::size_t size) {
+  RecordBefore before;
+  struct stat st {};
+  if (Retrying([&] { return sys.Fstat(file.fd, &st); }) != 0 || st.st_size < 0) return before;
+  before.fileSize = static_cast<std::uint64_t>(st.st_size);
+  if (file.position < before.fileSize) {
+    before.bytes.resize(static_cast<std::size_t>(
+        std::min<std::uint64_t>(size, before.fileSize - file.position)));
+  }
+  std::size_t got = 0;
+  while (got < before.bytes.size()) {
+    ssize_t n = Retrying([&] {
+      return sys.Pread(file.fd, before.bytes.data() + got, before.bytes.size() - got,
+                       static_cast<off_t>(file.position + got));
+    });
+    if (n <= 0) return before;
+    got += static_cast<std::size_t>(n);
+  }
+  before.known = true;
+  return before;
+}
+
+// Best effort: the system that cut the write short may refuse this too.
+bool PutRecordBack(SysCalls& sys, const DosFile& file, const RecordBefore& before,
+                   std::size_t written) {
+  if (!before.known) return written == 0;
+  const std::size_t overwritten = std::min(written, before.bytes.size());
+  std::size_t done = 0;
+  while (done < overwritten) {
+    ssize_t n = Retrying([&] {
+      return sys.Pwrite(file.fd, before.bytes.data() + done, overwritten - done,
+                        static_cast<off_t>(file.position + done));
+    });
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  if (file.position + written > before.fileSize &&
+      Retrying([&] { return sys.Ftruncate(file.fd, static_cast<off_t>(before.fileSize)); }) != 0) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -236,6 +289,7 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   if (!Reachable(file.position, record.size())) {
     StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), file.name);
   }
+  const RecordBefore before = TakeRecordBefore(sys, file, record.size());
   // One call for the whole record: nothing outside it is ever touched, and a
   // short write is reported, not finished piecemeal.
   ssize_t n = Retrying([&] {
@@ -243,9 +297,11 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   });
   if (n < 0) StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), file.name);
   if (static_cast<std::size_t>(n) < record.size()) {
+    const bool undone = PutRecordBack(sys, file, before, static_cast<std::size_t>(n));
     Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), file.name,
          "only " + std::to_string(n) + " of " + std::to_string(record.size()) +
-             " bytes were written; the disk may be full");
+             " bytes were written; the disk may be full" +
+             (undone ? "; the record was left as it was" : ""));
   }
   file.position += record.size();
 }

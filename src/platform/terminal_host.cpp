@@ -234,6 +234,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   if (wire.penKnown) Send(words.plain);
   Forget(wire);
   endwin();
+  ClearLeftScreen();
   if (keep != nullptr) PrintKeptScreen(*keep, depth, glyphs);
   std::fflush(stdout);
   // Signals that came meanwhile now only set the flag; then the old handling returns.

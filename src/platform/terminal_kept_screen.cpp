@@ -64,6 +64,12 @@ void PutGlyph(wchar_t glyph, bool utf8) {
 
 }  // namespace
 
+void ClearLeftScreen() {
+  if (Capability("smcup") != nullptr) return;
+  Send(Capability("clear"));
+  std::fflush(stdout);
+}
+
 void PrintKeptScreen(const Console& console, ColourDepth depth, const TerminalGlyphs& glyphs) {
   int lastRow = 0;
   for (int row = 1; row <= kRows; ++row) {

@@ -8,8 +8,13 @@
 
 namespace platform {
 
-// After endwin: rows 1 to the last one that is not blank, each without its
-// blank end, then every attribute reset. Writes to standard output.
+// After endwin on a terminal without an alternate screen, the program's screen
+// is still on the normal one: clears it, so that only what must stay is left.
+void ClearLeftScreen();
+
+// After endwin (and ClearLeftScreen): rows 1 to the last one that is not
+// blank, each without its blank end, then every attribute reset. Writes to
+// standard output.
 void PrintKeptScreen(const Console& console, ColourDepth depth, const TerminalGlyphs& glyphs);
 
 }  // namespace platform

@@ -27,11 +27,18 @@ E2E_PANE="e2e:0.0"
 E2E_STARTED=0
 unset TMUX TMUX_PANE
 
-# Stops the tmux server and removes the temporary directory (runs at exit).
-e2e_cleanup() {
+# Stops the private tmux server and removes its socket.
+e2e_stop_server() {
   if [ "$E2E_STARTED" = 1 ]; then
     tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   fi
+  E2E_STARTED=0
+}
+
+# Stops the tmux server and removes the temporary directory (runs at exit).
+e2e_cleanup() {
+  e2e_stop_server
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
@@ -40,10 +47,7 @@ trap 'exit 143' TERM
 
 # Ends the program and its tmux server, so that e2e_start can run another.
 e2e_finish() {
-  if [ "$E2E_STARTED" = 1 ]; then
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
-  fi
-  E2E_STARTED=0
+  e2e_stop_server
   E2E_SOCKET="plyedit-e2e-$$-${RANDOM}"
   rm -f "$E2E_DIR"/{go,pid,rc,rc.tmp,stderr,output,stty.before,stty.after}
 }
@@ -51,7 +55,8 @@ e2e_finish() {
 # Runs tmux on the private server, in UTF-8, without a terminal of its own.
 e2e_tmux() { LC_ALL=C.UTF-8 tmux -u -L "$E2E_SOCKET" "$@" </dev/null; }
 
-# Prints a message, the screen (text and colours) and the program's stderr, and fails the test.
+# Prints a message, the screen (text and colours), the program's stderr and the
+# output of the command in E2E_ON_FAIL if set, and fails the test.
 e2e_fail() {
   echo "FAIL: $*" >&2
   if [ "$E2E_STARTED" = 1 ]; then
@@ -63,6 +68,10 @@ e2e_fail() {
       echo "--- stderr ---" >&2
       cat "$E2E_DIR/stderr" >&2
     fi
+  fi
+  if [ -n "${E2E_ON_FAIL:-}" ]; then
+    echo "--- $E2E_ON_FAIL ---" >&2
+    eval "$E2E_ON_FAIL" >&2 || true
   fi
   exit 1
 }
@@ -117,7 +126,8 @@ EOF
   e2e_wait_for "the program to start" test -s "$E2E_DIR/pid"
 }
 
-# e2e_wait_for WHAT CMD [ARG]...: polls CMD until it succeeds; fails after E2E_TIMEOUT naming WHAT.
+# e2e_wait_for WHAT CMD [ARG]...: runs CMD at every poll until it succeeds; fails after
+# E2E_TIMEOUT naming WHAT. ("$(...)" in ARG is expanded once only: use e2e_wait_output.)
 e2e_wait_for() {
   local what=$1; shift
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -125,6 +135,19 @@ e2e_wait_for() {
     [ $SECONDS -lt $deadline ] || e2e_fail "timed out after ${E2E_TIMEOUT}s waiting for $what"
     sleep 0.05
   done
+}
+
+# e2e_output_is EXPECTED CMD [ARG]...: succeeds when CMD prints EXPECTED.
+e2e_output_is() {
+  local expected=$1; shift
+  [ "$("$@")" = "$expected" ]
+}
+
+# e2e_wait_output WHAT EXPECTED CMD [ARG]...: waits until CMD prints EXPECTED (e2e_wait_output
+# "the cursor to hide" 0 e2e_cursor_flag).
+e2e_wait_output() {
+  local what=$1; shift
+  e2e_wait_for "$what" e2e_output_is "$@"
 }
 
 # Prints the screen as text, one line per row, trailing blanks cut.
@@ -296,7 +319,7 @@ e2e_size() { e2e_tmux display-message -p -t "$E2E_PANE" '#{pane_width}x#{pane_he
 # e2e_resize COLS ROWS: resizes the terminal window.
 e2e_resize() {
   e2e_tmux resize-window -t e2e -x "$1" -y "$2" || e2e_fail "resize-window $1 x $2"
-  e2e_wait_for "the window to be $1 x $2" test "$(e2e_size)" = "$1x$2"
+  e2e_wait_output "the window to be $1 x $2" "$1x$2" e2e_size
 }
 
 # Prints the program's process id.
@@ -336,3 +359,11 @@ e2e_expect_terminal_restored() {
 
 # Prints the number of bytes the program has sent to the terminal so far.
 e2e_output_bytes() { wc -c <"$E2E_DIR/output" | tr -d ' '; }
+
+# Writes the demo's sample players into directory $2 with the sample writer built next to program $1.
+e2e_write_sample() {
+  local sample
+  sample=$(dirname "$1")/plyedit-sample
+  [ -x "$sample" ] || e2e_fail "the sample writer is not built next to $1"
+  "$sample" "$2" >/dev/null || e2e_fail "the sample writer failed"
+}

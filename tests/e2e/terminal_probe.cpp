@@ -7,10 +7,11 @@
 // the letters a-h in white on backgrounds 0-7; row 4 a double-line box corner
 // and friends; rows 6-9 the bytes 0x00-0xFF, 64 per row; row 10 a blinking
 // light red "B"; row 24 the number of keys read; row 25 the last keys read as
-// "ch:scan". Keys: q ends (0), s stops with an I/O error 5, k ends keeping the
-// screen (rows 1-12), r ends restoring it, p pauses 1500 ms, c hides or shows the cursor,
-// b makes it a block, ! fails, "." changes nothing. With a file name as the
-// first argument every key is also appended to that file as "ch scan".
+// "ch:scan". Keys: q ends (0), s stops with an I/O error 5, k ends keeping
+// the screen (rows 1-12), r ends restoring it, R restores it and goes on, p
+// pauses 1500 ms, c hides or shows the cursor, b makes it a block, ! fails,
+// "." changes nothing. With a file name as the first argument every key is
+// also appended to that file as "ch scan".
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -99,6 +100,9 @@ int Probe(Machine& machine, const std::vector<std::string>& args) {
       case 'r':
         machine.host.RestoreScreen();
         return 0;
+      case 'R':
+        machine.host.RestoreScreen();
+        break;
       case 'p':
         Pause(machine, 1500);
         WriteAt(console, 1, 11, 0x07, "Paused.");

@@ -6,10 +6,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
-sample=$(dirname "$program")/plyedit-sample
-[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
 
-"$sample" "$E2E_DIR/demo" >/dev/null || e2e_fail "plyedit-sample failed"
+e2e_write_sample "$program" "$E2E_DIR/demo"
 
 expected_rows=(
   "               ** MORV Keshal's Player Database Editor v1.17 Beta **"

@@ -4,10 +4,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
-sample=$(dirname "$program")/plyedit-sample
-[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
 
-"$sample" "$E2E_DIR/data" >/dev/null || e2e_fail "plyedit-sample failed"
+e2e_write_sample "$program" "$E2E_DIR/data"
 head -c 102 "$E2E_DIR/data/KESHPLAY.DAT" >"$E2E_DIR/data/one" && mv "$E2E_DIR/data/one" "$E2E_DIR/data/KESHPLAY.DAT"
 before=$(od -An -tx1 "$E2E_DIR/data/KESHPLAY.DAT")
 

@@ -5,11 +5,9 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
-sample=$(dirname "$program")/plyedit-sample
-[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
 
 data="$E2E_DIR/keshal"
-"$sample" "$data" >/dev/null || e2e_fail "plyedit-sample failed"
+e2e_write_sample "$program" "$data"
 rm "$data/PLYEDIT.CFG"
 work="$E2E_DIR/work"
 mkdir "$work"

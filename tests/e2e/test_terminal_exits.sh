@@ -45,6 +45,20 @@ e2e_expect_eq "$(e2e_exit_code)" 0 "exit code after RestoreScreen"
 e2e_expect_terminal_restored
 e2e_expect_eq "$(e2e_cursor)" "1 1 1" "cursor where the terminal had it"
 e2e_finish
+# A program that goes on after giving the screen back gets it again at its
+# next wait, redrawn in full.
+start_probe
+e2e_keys R
+e2e_wait_text "Keys read: 1"
+left_and_taken_again() { tr -d '\n' <"$E2E_DIR/output" | grep -qa $'\e\\[?1049l.*\e\\[?1049h'; }
+e2e_wait_for "the alternate screen left and taken again" left_and_taken_again
+e2e_keys z
+e2e_wait_text "Keys read: 2"
+e2e_expect_eq "$(e2e_alternate_on)" 1 "alternate screen again"
+e2e_expect_row 4 "╔═╗║╚╝░█"
+e2e_expect_row 25 "Last: 082:000 122:000"
+end_with q 0
+e2e_finish
 e2e_note "RestoreScreen"
 
 # The kept screen: the console's rows on the normal screen, colours kept.
@@ -65,6 +79,26 @@ e2e_expect_row 13 ""
 e2e_expect_eq "$(e2e_cursor)" "1 13 1" "cursor after the kept screen"
 e2e_finish
 e2e_note "screen kept after the end"
+
+# Without an alternate screen (vt100) the program's screen is cleared at the end,
+# and what must stay is printed afresh.
+start_probe -t vt100
+end_with q 0
+e2e_expect_eq "$(e2e_screen | tr -d ' \n')" "" "screen after a normal end on a vt100"
+e2e_finish
+start_probe -t vt100
+end_with k 0
+e2e_expect_row 1 "PLYEDIT terminal probe"
+e2e_expect_row 4 "╔═╗║╚╝░█"
+e2e_expect_row 12 "Kept on the screen."
+e2e_expect_eq "$(e2e_screen | sed -n '13,$p' | tr -d ' \n')" "" "rows below the kept screen on a vt100"
+e2e_finish
+start_probe -t vt100
+end_with s 5
+e2e_expect_row 1 "Runtime error 005 at 0002:0031."
+e2e_expect_eq "$(e2e_screen | sed -n '2,$p' | tr -d ' \n')" "" "rows below the error line on a vt100"
+e2e_finish
+e2e_note "no alternate screen"
 
 # An I/O stop: the run-time error line on the normal screen, the plain words on stderr.
 start_probe

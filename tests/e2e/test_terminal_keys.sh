@@ -7,6 +7,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 probe=${PLYEDIT_TERMINAL_PROBE:?the terminal probe program}
 
+E2E_ON_FAIL='tail -5 "$E2E_DIR/keys.log"; tail -c 300 "$E2E_DIR/output" | od -c | tail -12'
 count=0
 # press HOW KEY EXPECTED: sends KEY (HOW is "key" or "text") and expects the
 # probe to read it as EXPECTED ("ch:scan"), or nothing when EXPECTED is "-".
@@ -92,26 +93,28 @@ e2e_wait_stable
 e2e_expect_eq "$(e2e_cursor)" "1 12 1" "cursor at column 1, row 12, visible"
 e2e_keys c
 e2e_wait_text "Keys read: 4"
-e2e_wait_for "the cursor to hide" test "$(e2e_cursor_flag)" = 0
+e2e_wait_output "the cursor to hide" 0 e2e_cursor_flag
 e2e_keys c
 e2e_wait_text "Keys read: 5"
-e2e_wait_for "the cursor to show" test "$(e2e_cursor_flag)" = 1
+e2e_wait_output "the cursor to show" 1 e2e_cursor_flag
 e2e_note "cursor shown and hidden"
 
 # A key that changes nothing on the console: the terminal gets nothing.
 settled_output() {
-  local size last=-1 same=0
+  local size last=-1 same=0 deadline=$((SECONDS + E2E_TIMEOUT))
   while [ $same -lt 4 ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the terminal output never settled"
     sleep 0.1
     size=$(e2e_output_bytes)
     if [ "$size" = "$last" ]; then same=$((same + 1)); else same=0; last=$size; fi
   done
   echo "$size"
 }
+keys_logged() { wc -l <"$E2E_DIR/keys.log" | tr -d ' '; }
 before=$(settled_output)
-logged=$(wc -l <"$E2E_DIR/keys.log")
+logged=$(keys_logged)
 e2e_keys .
-e2e_wait_for "the probe to read the key" test "$(wc -l <"$E2E_DIR/keys.log")" -gt "$logged"
+e2e_wait_output "the probe to read the key" $((logged + 1)) keys_logged
 after=$(settled_output)
 e2e_expect_eq "$((after - before))" 0 "bytes sent for an unchanged screen"
 # A change of a few cells costs a few bytes, not a screen.

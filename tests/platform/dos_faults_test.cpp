@@ -69,11 +69,8 @@ TEST_F(Faults, WriteFaultsGiveTheirErrorAndTouchNothingOutsideTheRecord) {
     EXPECT_EQ(after.substr(3 * kSize), before.substr(3 * kSize)) << c.what;
     std::string target = after.substr(2 * kSize, kSize);
     if (c.fault.call == Call::Pwrite && c.code != 0) {
-      std::size_t written =
-          c.fault.shortCount < 0 ? 0 : static_cast<std::size_t>(c.fault.shortCount);
-      EXPECT_EQ(target,
-                std::string(written, 'z') + before.substr(2 * kSize + written, kSize - written))
-          << c.what;
+      // A write cut short is undone: the record is entirely old.
+      EXPECT_EQ(target, before.substr(2 * kSize, kSize)) << c.what;
     } else {
       EXPECT_EQ(target, std::string(kSize, 'z')) << c.what;
     }
@@ -254,6 +251,8 @@ TEST_F(Faults, FileSizeLimitIsError101NotADeath) {
     ASSERT_TRUE(WIFEXITED(status))
         << "record " << record << ": killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 101) << "record " << record;
+    // Cut short at the limit inside record 4, the write is undone.
+    EXPECT_EQ(ReadBytes("KESHPLAY.DAT"), Records(5)) << "record " << record;
   }
 }
 

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos_files.h"
@@ -163,7 +164,10 @@ class DosFilesTest : public ::testing::Test {
  protected:
   DosFilesTest() {
     fs::path base = fs::temp_directory_path();
-    if (const char* t = std::getenv("PLYEDIT_TEST_TMP")) {
+    // DOS names are cut at 79 characters: the longest absolute name a test
+    // builds in its directory must stay within them.
+    constexpr std::size_t kRoom = 79 - std::string_view("C:/dos-xxxxxx/data/Keshal/KeshPlay.dat").size();
+    if (const char* t = std::getenv("PLYEDIT_TEST_TMP"); t != nullptr && std::string_view(t).size() <= kRoom) {
       base = t;
       fs::create_directories(base);
     }

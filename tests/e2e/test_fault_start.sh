@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Faults at start in a real terminal: each ends with its documented exit code
+# and run-time error line, the terminal left as it was found, and the
+# database byte for byte as before. The lock is an fcntl lock held by another
+# process, as the module or a DOS emulator running it holds one.
+set -u
+source "$(dirname "$0")/lib.sh"
+program=$1
+sample=$(dirname "$program")/plyedit-sample
+[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
+
+run=$E2E_DIR/run
+"$sample" "$run" >/dev/null || e2e_fail "the sample writer failed"
+cp "$run/KESHPLAY.DAT" "$E2E_DIR/pristine.dat"
+db=$run/KESHPLAY.DAT
+
+# expect_stop CODE LINE WHAT: the program ended with the stop CODE, showing LINE.
+expect_stop() {
+  e2e_wait_exit
+  e2e_expect_eq "$(e2e_exit_code)" "$1" "exit code, $3"
+  e2e_expect_terminal_restored
+  e2e_expect_row 1 "$2"
+  [ "$(e2e_stderr | wc -l)" -eq 1 ] || e2e_fail "$3: not one plain-words line on stderr: $(e2e_stderr)"
+}
+
+# Read-only: no write bit, refused even for root.
+chmod a-w "$db"
+e2e_start -d "$run" -- "$program"
+expect_stop 5 "Runtime error 005 at 0001:0110." "read-only database"
+chmod u+w "$db"
+cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the read-only database changed"
+e2e_finish
+e2e_note "fault case: read-only database: exit 5, terminal restored, file intact"
+
+# Locked by another process for as long as it runs.
+perl -MFcntl -e '
+  open(my $fh, "+<", $ARGV[0]) or die "open: $!";
+  my $lock = pack("s s x4 q q i x4", F_WRLCK, 0, 0, 0, 0);
+  fcntl($fh, F_SETLK, $lock) or die "lock: $!";
+  open(my $ready, ">", $ARGV[1]) or die; close($ready);
+  sleep 30;' "$db" "$E2E_DIR/locked" &
+holder=$!
+e2e_wait_for "the other process to lock the database" test -e "$E2E_DIR/locked"
+e2e_start -d "$run" -- "$program"
+expect_stop 5 "Runtime error 005 at 0001:0110." "locked database"
+case $(e2e_stderr) in
+  *"in use by another program"*) ;;
+  *) e2e_fail "the plain words do not say the file is in use: $(e2e_stderr)" ;;
+esac
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the locked database changed"
+e2e_finish
+e2e_note "fault case: database locked by another process: exit 5, terminal restored, file intact"
+
+# Shorter than one record.
+head -c 50 "$E2E_DIR/pristine.dat" >"$db"
+e2e_start -d "$run" -- "$program"
+expect_stop 100 "Runtime error 100 at 0001:0138." "short database"
+cmp -s "$db" <(head -c 50 "$E2E_DIR/pristine.dat") || e2e_fail "the short database changed"
+e2e_finish
+e2e_note "fault case: database shorter than a record: exit 100, terminal restored, file intact"
+
+# A directory where the database should be.
+rm -f "$db"
+mkdir "$db"
+e2e_start -d "$run" -- "$program"
+expect_stop 5 "Runtime error 005 at 0001:0110." "directory in place of the database"
+[ -d "$db" ] && [ -z "$(ls -A "$db")" ] || e2e_fail "the directory was changed"
+rmdir "$db"
+e2e_finish
+e2e_note "fault case: a directory in place of the database: exit 5, terminal restored"
+
+# PLYEDIT.CFG that cannot be read: a directory of that name.
+cp "$E2E_DIR/pristine.dat" "$db"
+mv "$run/PLYEDIT.CFG" "$E2E_DIR/PLYEDIT.CFG.saved"
+mkdir "$run/PLYEDIT.CFG"
+e2e_start -d "$run" -- "$program"
+expect_stop 5 "Runtime error 005 at 0001:0040." "unreadable configuration"
+cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the database changed"
+rmdir "$run/PLYEDIT.CFG"
+mv "$E2E_DIR/PLYEDIT.CFG.saved" "$run/PLYEDIT.CFG"
+e2e_finish
+e2e_note "fault case: PLYEDIT.CFG unreadable: exit 5, terminal restored, file intact"
+
+# A data path holding escape sequences: the missing-database report is left on
+# the normal screen with them as glyphs; none reaches the terminal as a command.
+mkdir "$E2E_DIR/odd"
+printf '\033]2;PWNED\007\033[2J/\r\n' >"$E2E_DIR/odd/PLYEDIT.CFG"
+e2e_start -d "$E2E_DIR/odd" -- "$program"
+e2e_wait_exit 8
+e2e_expect_eq "$(e2e_exit_code)" 0 "exit code of the missing-database report"
+e2e_expect_terminal_restored
+e2e_expect_screen_has "looked for this file, which was not found"
+e2e_expect_screen_has "]2;PWNED"
+if LC_ALL=C grep -qF $'\033]2;PWNED' "$E2E_DIR/output"; then e2e_fail "the path's escape sequence reached the terminal"; fi
+if LC_ALL=C grep -q $'\a' "$E2E_DIR/output"; then e2e_fail "a bell byte reached the terminal"; fi
+[ ! -e "$E2E_DIR/odd/KESHPLAY.DAT" ] || e2e_fail "a database was created"
+e2e_finish
+e2e_note "fault case: a path holding escape sequences: shown as glyphs, no sequence sent, nothing created"

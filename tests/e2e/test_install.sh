@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix the way `make install`
+# does, and checks that a sysop gets a working tool: the files where Unix tools
+# keep theirs, a manual page that renders cleanly, and an installed program
+# that starts and, with PLYEDIT.CFG naming an empty data directory, leaves the
+# missing-database report on the terminal and ends with status 0.
+# $1 is the built binary; its build directory is the one holding CMakeCache.txt.
+set -u
+source "$(dirname "$0")/lib.sh"
+
+fail() { e2e_fail "$*"; }
+
+[ $# -eq 1 ] && [ -x "$1" ] || fail "usage: test_install.sh BUILT_PLYEDIT"
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=$(cd "$(dirname "$1")" && pwd)
+while [ ! -e "$build_dir/CMakeCache.txt" ]; do
+  [ "$build_dir" != / ] || fail "no build directory above $1"
+  build_dir=$(dirname "$build_dir")
+done
+tmp=$E2E_DIR
+
+# --- the files land where they belong ---------------------------------------
+prefix="$tmp/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
+  { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
+
+[ -x "$prefix/bin/plyedit" ] || fail "bin/plyedit missing or not executable"
+for pair in "share/man/man1/plyedit.1:doc/plyedit.1" \
+            "share/doc/plyedit/README.md:README.md" \
+            "share/doc/plyedit/LICENSE:LICENSE"; do
+  installed="$prefix/${pair%%:*}"
+  [ -f "$installed" ] || fail "${pair%%:*} missing"
+  cmp -s "$installed" "$source_dir/${pair#*:}" || fail "${pair%%:*} differs from ${pair#*:}"
+done
+e2e_note "bin/plyedit, the manual page, the README and the licence are installed"
+
+# --- the manual page --------------------------------------------------------
+if man --version >/dev/null 2>&1; then
+  page="$prefix/share/man/man1/plyedit.1"
+  warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l failed: $warnings"
+  [ -z "$warnings" ] || fail "man --warnings printed: $warnings"
+  # Found by name under the prefix, as `man plyedit` finds it after an install.
+  found=$(MANPATH="$prefix/share/man" man -w plyedit 2>/dev/null) || fail "man -w plyedit found nothing"
+  [ "$found" = "$page" ] || fail "man -w plyedit gave $found"
+  rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+  for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" ENVIRONMENT NOTES EXAMPLE; do
+    grep -q "^$section\$" <<<"$rendered" || fail "the page has no $section section"
+  done
+  e2e_note "the manual page renders without warnings and man finds it by name"
+else
+  echo "SKIP: man is not installed; the manual page is not rendered"
+fi
+
+# --- the Debian package ----------------------------------------------------
+# The same files under /usr, and a Depends line that names exactly the packages
+# of the shared libraries the packed program needs beyond the C and C++ run time.
+if command -v dpkg-deb >/dev/null 2>&1 && command -v cpack >/dev/null 2>&1; then
+  cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
+    { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
+  debs=("$tmp"/package/plyedit_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack wrote no plyedit_*.deb"
+  deb=${debs[0]}
+  files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+  expected_files=$(printf '%s\n' ./usr/bin/plyedit ./usr/share/doc/plyedit/LICENSE \
+    ./usr/share/doc/plyedit/README.md ./usr/share/man/man1/plyedit.1)
+  [ "$files" = "$expected_files" ] || fail "the package holds:
+$files"
+
+  dpkg-deb -x "$deb" "$tmp/unpacked" || fail "dpkg-deb -x failed"
+  arch=$(dpkg --print-architecture)
+  needed_packages=()
+  for soname in $(readelf -d "$tmp/unpacked/usr/bin/plyedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    case "$soname" in
+      libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.* | ld-linux*) continue ;;
+      # A sanitizer build's run time; no package is ever made from one.
+      libasan.so.* | libubsan.so.* | liblsan.so.* | libtsan.so.*) continue ;;
+    esac
+    owner=$(dpkg -S "*/$soname" 2>/dev/null | sed -n "s/^\([^:]*\):$arch: .*/\1/p" | sort -u | head -1)
+    [ -n "$owner" ] || fail "no installed package holds $soname"
+    needed_packages+=("$owner")
+  done
+  depends=$(dpkg-deb -f "$deb" Depends)
+  declared=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u)
+  needed=$(printf '%s\n' "${needed_packages[@]}" | grep -v '^$' | sort -u || true)
+  [ "$declared" = "$needed" ] || fail "Depends: $depends; the program needs: $(echo $needed)"
+  e2e_note "the package holds the files under /usr and depends on: $(echo $declared)"
+else
+  echo "SKIP: no dpkg-deb or cpack; the package is not built"
+fi
+
+# --- the installed program runs ---------------------------------------------
+work="$tmp/work"
+data="$tmp/data"
+mkdir -p "$work" "$data"
+printf '%s/\r\n' "$data" >"$work/PLYEDIT.CFG"
+looked_for="${data^^}/KESHPLAY.DAT"
+
+e2e_start -d "$work" -- "$prefix/bin/plyedit"
+e2e_wait_text "Terminating PLYEDIT after 3 seconds delay."
+e2e_wait_exit 15
+e2e_expect_eq "$(e2e_exit_code)" 0 "exit code"
+e2e_expect_row 2 "  ERROR:  PLYEDIT could not locate the MORV Keshal's"
+e2e_expect_row 6 "  PLYEDIT looked for this file, which was not found:"
+e2e_expect_row 7 "    $looked_for"
+[ -z "$(ls -A "$data")" ] || fail "the program created files in the data directory: $(ls -A "$data")"
+e2e_note "the installed program shows the missing-database report and ends with 0"

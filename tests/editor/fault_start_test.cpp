@@ -1,0 +1,106 @@
+// Faults the program meets at start: the database missing, empty, short,
+// read-only, locked by another process, or a directory in its place. Each
+// ends as documented and leaves the database byte for byte as it was.
+#include <sys/stat.h>
+
+#include "editor/fault_support.h"
+
+namespace editor::testing {
+namespace {
+
+TEST_F(FaultMatrix, DatabaseMissingAtStartGivesTheReportAndCreatesNothing) {
+  fs::remove(DatabaseFile());
+  const auto before = Entries();
+  const Outcome o = Run("");
+  EXPECT_FALSE(o.stopped) << o;
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(host.keptScreens, 1);
+  EXPECT_NE(RowWith(machine.console, "looked for this file, which was not found"), 0);
+  EXPECT_EQ(Entries(), before);
+}
+
+TEST_F(FaultMatrix, EmptyDatabaseStops100) {
+  WriteFileBytes(DatabaseFile(), {});
+  const Outcome o = Run("");
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.code, 100) << o;
+  EXPECT_EQ(o.runtimeLine, "Runtime error 100 at 0001:0138.");
+  EXPECT_TRUE(DatabaseBytes().empty());
+}
+
+TEST_F(FaultMatrix, DatabaseShorterThanOneRecordStops100) {
+  const std::vector<std::uint8_t> part(50, 'p');
+  WriteFileBytes(DatabaseFile(), part);
+  const Outcome o = Run("");
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.code, 100) << o;
+  EXPECT_EQ(DatabaseBytes(), part);
+}
+
+// No write bit is the DOS read-only attribute: refused even for root.
+TEST_F(FaultMatrix, ReadOnlyDatabaseStops5) {
+  const auto before = DatabaseBytes();
+  for (fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                         fs::perms::owner_read | fs::perms::owner_exec, fs::perms::none}) {
+    fs::permissions(DatabaseFile(), mode);
+    const Outcome o = Run("");
+    EXPECT_TRUE(o.stopped) << static_cast<int>(mode);
+    EXPECT_EQ(o.code, 5) << o;
+    EXPECT_EQ(o.runtimeLine, "Runtime error 005 at 0001:0110.");
+    fs::permissions(DatabaseFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(DatabaseBytes(), before) << static_cast<int>(mode);
+  }
+}
+
+struct LockCase {
+  const char* name;
+  int command;
+  short type;
+  off_t start, length;
+};
+// Shown by name in the test list.
+inline void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class FaultMatrixLocked : public FaultMatrix, public ::testing::WithParamInterface<LockCase> {};
+
+// The module, or a DOS emulator running it, has the file: the exclusive open
+// is refused whatever kind of lock the other process holds, on all of the
+// file or on one record of it.
+TEST_P(FaultMatrixLocked, DatabaseLockedByAnotherProcessStops5) {
+  const LockCase& c = GetParam();
+  const auto before = DatabaseBytes();
+  LockHolder other(DatabaseFile(), c.command, c.type, c.start, c.length);
+  ASSERT_TRUE(other.held()) << c.name;
+  const Outcome o = Run("");
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.code, 5) << o;
+  EXPECT_NE(o.plainWords.find("in use by another program"), std::string::npos) << o;
+  other.Release();
+  EXPECT_EQ(DatabaseBytes(), before);
+  // Once the other program lets go, the editor works again.
+  editor.CurrentIndex = 0;
+  const Outcome again = Run("Q<Enter>");
+  EXPECT_EQ(again.code, 0) << again;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FaultMatrixLocked,
+    ::testing::Values(LockCase{"WholeFileWriteLock", F_SETLK, F_WRLCK, 0, 0},
+                      LockCase{"WholeFileReadLock", F_SETLK, F_RDLCK, 0, 0},
+                      LockCase{"OneRecordWriteLock", F_SETLK, F_WRLCK, 102, 102},
+                      LockCase{"OpenFileDescriptionLock", F_OFD_SETLK, F_WRLCK, 0, 0}),
+    [](const ::testing::TestParamInfo<LockCase>& p) { return std::string(p.param.name); });
+
+TEST_F(FaultMatrix, DirectoryInPlaceOfTheDatabaseStops5) {
+  fs::remove(DatabaseFile());
+  fs::create_directory(DatabaseFile());
+  const Outcome o = Run("");
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.code, 5) << o;
+  EXPECT_NE(o.plainWords.find("it is a directory"), std::string::npos) << o;
+  EXPECT_TRUE(fs::is_directory(DatabaseFile()));
+  EXPECT_TRUE(fs::is_empty(DatabaseFile()));
+}
+
+}  // namespace
+}  // namespace editor::testing
