@@ -23,6 +23,8 @@
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_kept_screen.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_output.h"
+#include "platform/terminal_words.h"
 
 namespace platform {
 
@@ -94,6 +96,8 @@ struct TerminalHost::Impl {
   ColourDepth depth = ColourDepth::Mono;
   TerminalGlyphs glyphs;
   Console shown;  // what the screen shows, kept to redraw after a resize
+  TerminalWords words;
+  WireScreen wire;  // what the terminal shows, for the cell diff
   int cursorMode = -1;
   KeyDecoder decoder;
   std::deque<DosKey> keys;
@@ -117,6 +121,8 @@ struct TerminalHost::Impl {
   void Present(const Console& console);
   void Draw();
   void DrawConsole();
+  void ClearForConsole();
+  void Send(const std::string& bytes);
   void DrawNotice();
   void SetCursor(int mode);
 
@@ -148,6 +154,7 @@ void TerminalHost::Impl::Start() {
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   SetUpColours();
+  words = ReadTerminalWords(depth);
   DefineFallbackKeys();
   InstallSignals();
 }
@@ -223,6 +230,9 @@ void TerminalHost::Impl::InstallSignals() {
 void TerminalHost::Impl::Leave(const Console* keep) {
   if (!active) return;
   active = false;
+  // Curses believes the terminal is in the plain look; make it so before it leaves.
+  if (wire.penKnown) Send(words.plain);
+  Forget(wire);
   endwin();
   ClearLeftScreen();
   if (keep != nullptr) PrintKeptScreen(*keep, depth, glyphs);
@@ -255,32 +265,47 @@ void TerminalHost::Impl::Present(const Console& console) {
 void TerminalHost::Impl::Draw() {
   if (Fits()) {
     DrawConsole();
-  } else {
-    DrawNotice();
+    return;
   }
+  // The notice is curses' own drawing; afterwards the cells are sent afresh.
+  Forget(wire);
+  clearok(curscr, TRUE);
+  DrawNotice();
   wnoutrefresh(stdscr);
   doupdate();
 }
 
-// Every cell is put into curses' copy of the screen; curses compares it with
-// what the terminal already shows and sends only the difference.
-void TerminalHost::Impl::DrawConsole() {
-  for (int row = 1; row <= kRows; ++row) {
-    cchar_t line[kColumns];
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = CellAt(shown, column, row);
-      CellLook look = LookOfAttribute(cell.attribute, depth);
-      attr_t attributes = A_NORMAL;
-      if (look.bold) attributes |= A_BOLD;
-      if (look.blink) attributes |= A_BLINK;
-      if (look.reverse) attributes |= A_REVERSE;
-      wchar_t text[2] = {glyphs.glyph[cell.ch], L'\0'};
-      setcchar(&line[column - 1], text, attributes, static_cast<short>(look.pair), nullptr);
+// Curses clears the terminal once, when the program takes it over or the
+// window changes: from then on only our cell diff goes to the terminal, and
+// curses' own copy of the screen stays untouched (so it never refreshes).
+void TerminalHost::Impl::ClearForConsole() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  MarkCleared(wire, depth);
+}
+
+void TerminalHost::Impl::Send(const std::string& bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      // A terminal that takes no more output has gone; the key wait sees the hang-up.
+      return;
     }
-    mvwadd_wchnstr(stdscr, row - 1, 0, line, kColumns);
   }
+}
+
+// Only what changed goes out, in one write; a console the terminal already
+// shows costs nothing.
+void TerminalHost::Impl::DrawConsole() {
+  if (!wire.cellsKnown) ClearForConsole();
+  Send(EncodeScreen(words, glyphs, depth, wire, shown));
   if (shown.cursorVisible) {
-    wmove(stdscr, shown.row - 1, shown.column - 1);
     SetCursor(shown.cursorShape == CursorShape::Block ? 2 : 1);
   } else {
     SetCursor(0);
@@ -340,7 +365,7 @@ void TerminalHost::Impl::ReadAvailable() {
     any = true;
     if (kind == KEY_CODE_YES) {
       if (code == KEY_RESIZE) {
-        clearok(curscr, TRUE);
+        Forget(wire);
         Draw();
         continue;
       }
