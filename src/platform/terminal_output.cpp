@@ -109,8 +109,13 @@ bool ColumnMove(const TerminalWords& w, int from, int to, bool pending, std::str
   return any;
 }
 
+std::string CursorAt(const TerminalWords& w, int cell) {
+  if (!w.ansiCursorAt) return w.cursorAt[static_cast<std::size_t>(cell)];
+  return "\x1b[" + std::to_string(cell / kColumns + 1) + ";" + std::to_string(cell % kColumns + 1) + "H";
+}
+
 std::string CursorMove(const TerminalWords& w, const WireScreen& shown, int target) {
-  std::string best = w.cursorAt[static_cast<std::size_t>(target)];
+  std::string best = CursorAt(w, target);
   if (!shown.cursorKnown) return best;
   const int row = shown.cursor / kColumns, column = shown.cursor % kColumns;
   const int toRow = target / kColumns, toColumn = target % kColumns;
@@ -168,12 +173,12 @@ WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth) {
   look.blink = (attribute & kBlinkBit) != 0;
   switch (depth) {
     case ColourDepth::Sixteen:
-      look.foreground = AnsiColour(foreground);
-      look.background = AnsiColour(background);
+      look.foreground = static_cast<std::int8_t>(AnsiColour(foreground));
+      look.background = static_cast<std::int8_t>(AnsiColour(background));
       break;
     case ColourDepth::Eight:
-      look.foreground = AnsiColour(foreground & 7);
-      look.background = AnsiColour(background);
+      look.foreground = static_cast<std::int8_t>(AnsiColour(foreground & 7));
+      look.background = static_cast<std::int8_t>(AnsiColour(background));
       look.bold = foreground >= 8;
       break;
     case ColourDepth::Mono:
@@ -185,6 +190,7 @@ WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth) {
 }
 
 void MarkCleared(WireScreen& shown, ColourDepth depth) {
+  shown.sent.fill(Cell{' ', 0x07});
   shown.glyph.fill(L' ');
   shown.look.fill(WireLookOf(0x07, depth));
   shown.cellsKnown = true;
@@ -205,16 +211,22 @@ void Forget(WireScreen& shown) {
 std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, ColourDepth depth,
                          WireScreen& shown, const Console& console) {
   std::string out;
-  std::array<wchar_t, kCells> glyph;
-  std::array<WireLook, kCells> look;
-  for (int i = 0; i < kCells; ++i) {
-    glyph[i] = glyphs.glyph[console.cells[i].ch];
-    look[i] = WireLookOf(console.cells[i].attribute, depth);
-  }
+  auto glyphAt = [&](int i) { return glyphs.glyph[console.cells[static_cast<std::size_t>(i)].ch]; };
+  auto lookAt = [&](int i) { return WireLookOf(console.cells[static_cast<std::size_t>(i)].attribute, depth); };
   const bool known = shown.cellsKnown;
   const int lastWritable = w.scrollsAtLastCell ? kCells - 2 : kCells - 1;
   for (int cell = 0; cell <= lastWritable; ++cell) {
-    if (known && LooksAlike(shown.glyph[cell], shown.look[cell], glyph[cell], look[cell])) continue;
+    if (known && cell % kColumns == 0 &&
+        std::equal(console.cells.begin() + cell, console.cells.begin() + cell + kColumns,
+                   shown.sent.begin() + cell)) {
+      cell += kColumns - 1;
+      continue;
+    }
+    if (known && console.cells[static_cast<std::size_t>(cell)] == shown.sent[static_cast<std::size_t>(cell)]) continue;
+    shown.sent[static_cast<std::size_t>(cell)] = console.cells[static_cast<std::size_t>(cell)];
+    const wchar_t glyph = glyphAt(cell);
+    const WireLook look = lookAt(cell);
+    if (known && LooksAlike(shown.glyph[cell], shown.look[cell], glyph, look)) continue;
     std::string move;
     if (!shown.cursorKnown || shown.cursor != cell || shown.wrapPending) {
       move = CursorMove(w, shown, cell);
@@ -225,8 +237,8 @@ std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, C
         std::string through;
         bool fits = true;
         for (int i = next; i < cell && fits; ++i) {
-          fits = LooksAlike(glyph[i], shown.pen, glyph[i], look[i]);
-          if (fits) AppendGlyph(through, glyph[i], glyphs.utf8);
+          fits = LooksAlike(glyphAt(i), shown.pen, glyphAt(i), lookAt(i));
+          if (fits) AppendGlyph(through, glyphAt(i), glyphs.utf8);
         }
         if (fits && through.size() < move.size()) {
           move = through;
@@ -235,12 +247,12 @@ std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, C
       }
     }
     out += move;
-    const WireLook pen = LookToWrite(glyph[cell], look[cell], shown);
+    const WireLook pen = LookToWrite(glyph, look, shown);
     out += RenditionChange(w, shown, pen);
     shown.pen = pen;
     shown.penKnown = true;
-    AppendGlyph(out, glyph[cell], glyphs.utf8);
-    shown.glyph[cell] = glyph[cell];
+    AppendGlyph(out, glyph, glyphs.utf8);
+    shown.glyph[cell] = glyph;
     shown.look[cell] = pen;
     shown.cursorKnown = true;
     Wrote(w, shown, cell);

@@ -21,8 +21,8 @@ namespace platform {
 
 // How the terminal looks for one DOS attribute.
 struct WireLook {
-  int foreground = -1;  // ANSI colour, -1 on a monochrome terminal
-  int background = -1;
+  std::int8_t foreground = -1;  // ANSI colour, -1 on a monochrome terminal
+  std::int8_t background = -1;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
@@ -34,7 +34,10 @@ WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth);
 // The terminal's own words for what the encoder needs, each one filled in
 // from its description; an empty word is one the terminal lacks.
 struct TerminalWords {
-  std::vector<std::string> cursorAt;      // kRows * kColumns: cup for each cell
+  // cup for each cell, kRows * kColumns of them; left empty when cup has the
+  // ANSI form "\e[row;columnH", which the encoder then writes itself.
+  std::vector<std::string> cursorAt;
+  bool ansiCursorAt = false;
   std::vector<std::string> columnAt;      // kColumns: hpa, or empty
   std::vector<std::string> rowAt;         // kRows: vpa, or empty
   std::vector<std::string> right, left, up, down;  // index n: n cells (1..), or empty
@@ -59,6 +62,8 @@ struct TerminalWords {
 
 // What the terminal shows, as far as the encoder knows.
 struct WireScreen {
+  // The console cells last sent: a cell equal to its old self needs no look at all.
+  std::array<Cell, kColumns * kRows> sent{};
   std::array<wchar_t, kColumns * kRows> glyph{};
   std::array<WireLook, kColumns * kRows> look{};
   bool cellsKnown = false;     // false: nothing known, every cell is sent

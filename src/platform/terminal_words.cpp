@@ -59,10 +59,16 @@ std::string AnsiParameter(const std::string& sequence) {
 TerminalWords ReadTerminalWords(ColourDepth depth) {
   TerminalWords w;
   const char* cup = Capability("cup");
-  w.cursorAt.resize(kRows * kColumns);
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      w.cursorAt[static_cast<std::size_t>(row * kColumns + column)] = With(cup, row, column);
+  // Almost every terminal moves the ANSI way; the encoder then spells the
+  // moves itself instead of keeping one for each of the 2,000 cells.
+  w.ansiCursorAt = With(cup, 0, 0) == "\x1b[1;1H" && With(cup, 4, 7) == "\x1b[5;8H" &&
+                   With(cup, 24, 79) == "\x1b[25;80H";
+  if (!w.ansiCursorAt) {
+    w.cursorAt.resize(kRows * kColumns);
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        w.cursorAt[static_cast<std::size_t>(row * kColumns + column)] = With(cup, row, column);
+      }
     }
   }
   if (const char* hpa = Capability("hpa")) {
