@@ -68,13 +68,16 @@ std::optional<std::uint8_t> AltTopRowScan(char32_t ch) {
 
 bool IsLetter(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
+bool IsSequenceFinal(char32_t ch) { return ch >= 0x40 && ch <= 0x7E; }
+bool IsSequenceMiddle(char32_t ch) { return ch >= 0x20 && ch <= 0x3F; }
+
 void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
   switch (input.kind) {
     case TerminalInput::Kind::Nothing:
       break;
     case TerminalInput::Kind::Char:
       if (input.ch == key::Esc) {
-        decoder.escPending = true;
+        decoder.state = KeyDecoder::State::AfterEsc;
       } else if (auto dos = DosKeyOfChar(input.ch)) {
         keys.push_back(*dos);
       }
@@ -82,6 +85,41 @@ void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey
     case TerminalInput::Kind::Key:
       if (auto dos = DosKeyOfCursesKey(input.keyName)) keys.push_back(*dos);
       break;
+  }
+}
+
+void AfterEsc(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
+  decoder.state = KeyDecoder::State::Ready;
+  switch (input.kind) {
+    case TerminalInput::Kind::Nothing:
+      keys.push_back(Char(key::Esc));
+      return;
+    case TerminalInput::Kind::Char:
+      if (input.ch == key::Esc) {
+        // Two Esc presses in a row, the second perhaps starting an Alt key.
+        keys.push_back(Char(key::Esc));
+        decoder.state = KeyDecoder::State::AfterEsc;
+      } else if (input.ch == '[') {
+        decoder.state = KeyDecoder::State::InSequence;
+      } else if (input.ch == 'O') {
+        decoder.state = KeyDecoder::State::AfterSs3;
+      } else if (IsLetter(input.ch)) {
+        keys.push_back(Extended(*AltLetterScan(static_cast<char>(input.ch))));
+      } else if (auto code = AltTopRowScan(input.ch)) {
+        keys.push_back(Extended(*code));
+      }
+      // Alt with anything else has no scan code on the PC keyboard; dropping
+      // it keeps the Esc from cancelling a dialog by surprise.
+      return;
+    case TerminalInput::Kind::Key:
+      if (input.keyName == "KEY_UP") {
+        keys.push_back(Extended(scan::AltUp));
+      } else if (input.keyName == "KEY_DOWN") {
+        keys.push_back(Extended(scan::AltDown));
+      } else if (int n = FunctionKeyNumber(input.keyName); n >= 1 && n <= 10) {
+        keys.push_back(Extended(static_cast<std::uint8_t>(104 + n - 1)));
+      }
+      return;
   }
 }
 
@@ -111,36 +149,27 @@ std::optional<DosKey> DosKeyOfChar(char32_t ch) {
 }
 
 void DecodeInput(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
-  if (!decoder.escPending) {
-    Resolve(decoder, input, keys);
-    return;
-  }
-  decoder.escPending = false;
-  switch (input.kind) {
-    case TerminalInput::Kind::Nothing:
-      keys.push_back(Char(key::Esc));
+  using State = KeyDecoder::State;
+  switch (decoder.state) {
+    case State::Ready:
+      Resolve(decoder, input, keys);
       return;
-    case TerminalInput::Kind::Char:
-      if (input.ch == key::Esc) {
-        // Two Esc presses in a row, the second perhaps starting an Alt key.
-        keys.push_back(Char(key::Esc));
-        decoder.escPending = true;
-      } else if (IsLetter(input.ch)) {
-        keys.push_back(Extended(*AltLetterScan(static_cast<char>(input.ch))));
-      } else if (auto code = AltTopRowScan(input.ch)) {
-        keys.push_back(Extended(*code));
-      }
-      // Alt with anything else has no scan code on the PC keyboard; dropping
-      // it keeps the Esc from cancelling a dialog by surprise.
+    case State::AfterEsc:
+      AfterEsc(decoder, input, keys);
       return;
-    case TerminalInput::Kind::Key:
-      if (input.keyName == "KEY_UP") {
-        keys.push_back(Extended(scan::AltUp));
-      } else if (input.keyName == "KEY_DOWN") {
-        keys.push_back(Extended(scan::AltDown));
-      } else if (int n = FunctionKeyNumber(input.keyName); n >= 1 && n <= 10) {
-        keys.push_back(Extended(static_cast<std::uint8_t>(104 + n - 1)));
-      }
+    case State::InSequence:
+      if (input.kind == TerminalInput::Kind::Char && IsSequenceMiddle(input.ch)) return;
+      decoder.state = State::Ready;
+      if (input.kind == TerminalInput::Kind::Char && IsSequenceFinal(input.ch)) return;
+      // The sequence broke off: what came is a key of its own.
+      Resolve(decoder, input, keys);
+      return;
+    case State::AfterSs3:
+      decoder.state = State::Ready;
+      if (input.kind == TerminalInput::Kind::Char && IsSequenceFinal(input.ch)) return;
+      // Esc "O" alone is Alt+Shift+O.
+      keys.push_back(Extended(*AltLetterScan('O')));
+      Resolve(decoder, input, keys);
       return;
   }
 }

@@ -90,7 +90,21 @@ TEST(TerminalKeys, EscAndAltKeys) {
   const Sequence cases[] = {
       {"Esc alone", {InputChar(27), InputNothing()}, {Char(27)}},
       {"Alt+O", {InputChar(27), InputChar('o'), InputNothing()}, {Extended(24)}},
-      {"Alt+Shift+O", {InputChar(27), InputChar('O')}, {Extended(24)}},
+      {"Alt+Shift+O", {InputChar(27), InputChar('O'), InputNothing()}, {Extended(24)}},
+      {"Alt+Shift+O then a key", {InputChar(27), InputChar('O'), InputChar('!')},
+       {Extended(24), Char('!')}},
+      {"unknown CSI key swallowed whole",
+       {InputChar(27), InputChar('['), InputChar('1'), InputChar(';'), InputChar('5'), InputChar('D'),
+        InputChar('a')},
+       {Char('a')}},
+      {"unknown SS3 key swallowed", {InputChar(27), InputChar('O'), InputChar('x'), InputChar('5')},
+       {Char('5')}},
+      {"a sequence cut short, then a key",
+       {InputChar(27), InputChar('['), InputChar('2'), InputNothing(), InputChar('7')},
+       {Char('7')}},
+      {"a sequence broken by a known key",
+       {InputChar(27), InputChar('['), InputChar('3'), InputKey("KEY_NPAGE")},
+       {Extended(81)}},
       {"Alt+C Alt+Y Alt+N Alt+H",
        {InputChar(27), InputChar('c'), InputChar(27), InputChar('y'), InputChar(27), InputChar('n'),
         InputChar(27), InputChar('h')},
@@ -124,10 +138,10 @@ TEST(TerminalKeys, EscWaitsForWhatFollows) {
   std::vector<DosKey> keys;
   DecodeInput(decoder, InputChar(27), keys);
   EXPECT_TRUE(keys.empty());
-  EXPECT_TRUE(decoder.escPending);
+  EXPECT_TRUE(decoder.Waiting());
   DecodeInput(decoder, InputNothing(), keys);
   EXPECT_EQ(Show(keys), Show({Char(27)}));
-  EXPECT_FALSE(decoder.escPending);
+  EXPECT_FALSE(decoder.Waiting());
 }
 
 }  // namespace
