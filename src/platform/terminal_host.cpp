@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -79,8 +80,23 @@ constexpr FallbackKey kFallbackKeys[] = {
     {"\033[17~", KEY_F(6), nullptr},  {"\033[18~", KEY_F(7), nullptr},
     {"\033[19~", KEY_F(8), nullptr},  {"\033[20~", KEY_F(9), nullptr},
     {"\033[21~", KEY_F(10), nullptr}, {"\033[1;3A", 0, "kUP3"},
-    {"\033[1;3B", 0, "kDN3"},
+    {"\033[1;3B", 0, "kDN3"},        {"\033[1;5D", 0, "kLFT5"},
+    {"\033[1;5C", 0, "kRIT5"},       {"\033[1;5F", 0, "kEND5"},
+    {"\033[1;5H", 0, "kHOM5"},       {"\033[6;5~", 0, "kNXT5"},
+    {"\033[5;5~", 0, "kPRV5"},
 };
+
+// xterm's F1..F10 with a modifier ("2" Shift, "5" Ctrl, "3" Alt), known to
+// curses as F13.., F25.. and F49.. as xterm's own description numbers them.
+constexpr const char* kFunctionKeyForms[10] = {
+    "\033[1;%cP", "\033[1;%cQ", "\033[1;%cR", "\033[1;%cS", "\033[15;%c~",
+    "\033[17;%c~", "\033[18;%c~", "\033[19;%c~", "\033[20;%c~", "\033[21;%c~",
+};
+struct FunctionKeyModifier {
+  char digit;
+  int firstKey;
+};
+constexpr FunctionKeyModifier kFunctionKeyModifiers[] = {{'2', 13}, {'5', 25}, {'3', 49}};
 
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -181,6 +197,13 @@ void TerminalHost::Impl::DefineFallbackKeys() {
     if (code == 0) continue;
     if (define_key(fallback.sequence, code) == OK && fallback.code == 0) {
       fallbackKeyNames[code] = fallback.extendedName;
+    }
+  }
+  for (const auto& modifier : kFunctionKeyModifiers) {
+    for (int i = 0; i < 10; ++i) {
+      char sequence[16];
+      std::snprintf(sequence, sizeof sequence, kFunctionKeyForms[i], modifier.digit);
+      if (key_defined(sequence) == 0) define_key(sequence, KEY_F(modifier.firstKey + i));
     }
   }
 }
@@ -353,7 +376,7 @@ void TerminalHost::Impl::ReadAvailable() {
     int kind = wget_wch(stdscr, &code);
     if (kind == ERR) {
       // Curses gave the Esc alone after its ESCDELAY: nothing came with it.
-      if (decoder.escPending) Take(InputNothing());
+      if (decoder.Waiting()) Take(InputNothing());
       if (any) {
         silentWakes = 0;
       } else if (wokeReadable && ++silentWakes > 100) {
