@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
 CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
 
-.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb fuzz fuzz-ci reliability
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb fuzz fuzz-ci reliability bench
 
 all: build
 
@@ -70,3 +70,16 @@ fuzz-ci: deps
 
 reliability: deps
 	@JOBS=$(JOBS) FUZZ_SECONDS=$(RELIABILITY_FUZZ_SECONDS) scripts/reliability $(RELIABILITY_FLAGS)
+
+# `make bench`: bytes on the wire, key latency, start-up and memory, with the
+# peers measured side by side; prints one table. Not a test: the figures
+# depend on the machine. Built apart from the release build, in its own directory.
+BENCH_DIR = build/bench-release
+
+bench:
+	@scripts/install-deps bench
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLYEDIT_TESTS=OFF \
+		-DPLYEDIT_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@$(BENCH_DIR)/bench/plyedit-bench --plyedit $(BENCH_DIR)/plyedit \
+		--bare $(BENCH_DIR)/bench/plyedit-bare-ncurses --work $(BENCH_DIR) $(BENCH_ARGS)

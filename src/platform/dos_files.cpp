@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos_internal.h"
+#include "platform/listing_cache.h"
 #include "platform/sys_calls.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ namespace platform {
 using namespace dosimpl;
 
 SysCalls& RealSysCalls() {
-  static SysCalls sys;
+  static ListingCache sys;
   return sys;
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -23,6 +24,8 @@
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_kept_screen.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_output.h"
+#include "platform/terminal_words.h"
 
 namespace platform {
 
@@ -77,8 +80,23 @@ constexpr FallbackKey kFallbackKeys[] = {
     {"\033[17~", KEY_F(6), nullptr},  {"\033[18~", KEY_F(7), nullptr},
     {"\033[19~", KEY_F(8), nullptr},  {"\033[20~", KEY_F(9), nullptr},
     {"\033[21~", KEY_F(10), nullptr}, {"\033[1;3A", 0, "kUP3"},
-    {"\033[1;3B", 0, "kDN3"},
+    {"\033[1;3B", 0, "kDN3"},        {"\033[1;5D", 0, "kLFT5"},
+    {"\033[1;5C", 0, "kRIT5"},       {"\033[1;5F", 0, "kEND5"},
+    {"\033[1;5H", 0, "kHOM5"},       {"\033[6;5~", 0, "kNXT5"},
+    {"\033[5;5~", 0, "kPRV5"},
 };
+
+// xterm's F1..F10 with a modifier ("2" Shift, "5" Ctrl, "3" Alt), known to
+// curses as F13.., F25.. and F49.. as xterm's own description numbers them.
+constexpr const char* kFunctionKeyForms[10] = {
+    "\033[1;%cP", "\033[1;%cQ", "\033[1;%cR", "\033[1;%cS", "\033[15;%c~",
+    "\033[17;%c~", "\033[18;%c~", "\033[19;%c~", "\033[20;%c~", "\033[21;%c~",
+};
+struct FunctionKeyModifier {
+  char digit;
+  int firstKey;
+};
+constexpr FunctionKeyModifier kFunctionKeyModifiers[] = {{'2', 13}, {'5', 25}, {'3', 49}};
 
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -94,6 +112,8 @@ struct TerminalHost::Impl {
   ColourDepth depth = ColourDepth::Mono;
   TerminalGlyphs glyphs;
   Console shown;  // what the screen shows, kept to redraw after a resize
+  TerminalWords words;
+  WireScreen wire;  // what the terminal shows, for the cell diff
   int cursorMode = -1;
   KeyDecoder decoder;
   std::deque<DosKey> keys;
@@ -117,6 +137,8 @@ struct TerminalHost::Impl {
   void Present(const Console& console);
   void Draw();
   void DrawConsole();
+  void ClearForConsole();
+  void Send(const std::string& bytes);
   void DrawNotice();
   void SetCursor(int mode);
 
@@ -148,6 +170,7 @@ void TerminalHost::Impl::Start() {
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   SetUpColours();
+  words = ReadTerminalWords(depth);
   DefineFallbackKeys();
   InstallSignals();
 }
@@ -174,6 +197,13 @@ void TerminalHost::Impl::DefineFallbackKeys() {
     if (code == 0) continue;
     if (define_key(fallback.sequence, code) == OK && fallback.code == 0) {
       fallbackKeyNames[code] = fallback.extendedName;
+    }
+  }
+  for (const auto& modifier : kFunctionKeyModifiers) {
+    for (int i = 0; i < 10; ++i) {
+      char sequence[16];
+      std::snprintf(sequence, sizeof sequence, kFunctionKeyForms[i], modifier.digit);
+      if (key_defined(sequence) == 0) define_key(sequence, KEY_F(modifier.firstKey + i));
     }
   }
 }
@@ -223,6 +253,9 @@ void TerminalHost::Impl::InstallSignals() {
 void TerminalHost::Impl::Leave(const Console* keep) {
   if (!active) return;
   active = false;
+  // Curses believes the terminal is in the plain look; make it so before it leaves.
+  if (wire.penKnown) Send(words.plain);
+  Forget(wire);
   endwin();
   ClearLeftScreen();
   if (keep != nullptr) PrintKeptScreen(*keep, depth, glyphs);
@@ -255,32 +288,47 @@ void TerminalHost::Impl::Present(const Console& console) {
 void TerminalHost::Impl::Draw() {
   if (Fits()) {
     DrawConsole();
-  } else {
-    DrawNotice();
+    return;
   }
+  // The notice is curses' own drawing; afterwards the cells are sent afresh.
+  Forget(wire);
+  clearok(curscr, TRUE);
+  DrawNotice();
   wnoutrefresh(stdscr);
   doupdate();
 }
 
-// Every cell is put into curses' copy of the screen; curses compares it with
-// what the terminal already shows and sends only the difference.
-void TerminalHost::Impl::DrawConsole() {
-  for (int row = 1; row <= kRows; ++row) {
-    cchar_t line[kColumns];
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = CellAt(shown, column, row);
-      CellLook look = LookOfAttribute(cell.attribute, depth);
-      attr_t attributes = A_NORMAL;
-      if (look.bold) attributes |= A_BOLD;
-      if (look.blink) attributes |= A_BLINK;
-      if (look.reverse) attributes |= A_REVERSE;
-      wchar_t text[2] = {glyphs.glyph[cell.ch], L'\0'};
-      setcchar(&line[column - 1], text, attributes, static_cast<short>(look.pair), nullptr);
+// Curses clears the terminal once, when the program takes it over or the
+// window changes: from then on only our cell diff goes to the terminal, and
+// curses' own copy of the screen stays untouched (so it never refreshes).
+void TerminalHost::Impl::ClearForConsole() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  MarkCleared(wire, depth);
+}
+
+void TerminalHost::Impl::Send(const std::string& bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      // A terminal that takes no more output has gone; the key wait sees the hang-up.
+      return;
     }
-    mvwadd_wchnstr(stdscr, row - 1, 0, line, kColumns);
   }
+}
+
+// Only what changed goes out, in one write; a console the terminal already
+// shows costs nothing.
+void TerminalHost::Impl::DrawConsole() {
+  if (!wire.cellsKnown) ClearForConsole();
+  Send(EncodeScreen(words, glyphs, depth, wire, shown));
   if (shown.cursorVisible) {
-    wmove(stdscr, shown.row - 1, shown.column - 1);
     SetCursor(shown.cursorShape == CursorShape::Block ? 2 : 1);
   } else {
     SetCursor(0);
@@ -328,7 +376,7 @@ void TerminalHost::Impl::ReadAvailable() {
     int kind = wget_wch(stdscr, &code);
     if (kind == ERR) {
       // Curses gave the Esc alone after its ESCDELAY: nothing came with it.
-      if (decoder.escPending) Take(InputNothing());
+      if (decoder.Waiting()) Take(InputNothing());
       if (any) {
         silentWakes = 0;
       } else if (wokeReadable && ++silentWakes > 100) {
@@ -340,7 +388,7 @@ void TerminalHost::Impl::ReadAvailable() {
     any = true;
     if (kind == KEY_CODE_YES) {
       if (code == KEY_RESIZE) {
-        clearok(curscr, TRUE);
+        Forget(wire);
         Draw();
         continue;
       }

@@ -15,7 +15,7 @@ struct CursesKey {
 
 // Keypad aliases (A1 ... C3) and the Find/Select keys stand for the keys in
 // their place: terminals such as tmux send Home and End as Find and Select.
-constexpr std::array<CursesKey, 31> kCursesKeys = {{
+constexpr std::array<CursesKey, 37> kCursesKeys = {{
     {"KEY_HOME", Extended(scan::Home)},      {"KEY_A1", Extended(scan::Home)},
     {"KEY_FIND", Extended(scan::Home)},      {"KEY_UP", Extended(scan::Up)},
     {"KEY_PPAGE", Extended(scan::PgUp)},     {"KEY_A3", Extended(scan::PgUp)},
@@ -32,9 +32,44 @@ constexpr std::array<CursesKey, 31> kCursesKeys = {{
     {"KEY_BTAB", Extended(scan::ShiftTab)},  {"kUP3", Extended(scan::AltUp)},
     {"kDN3", Extended(scan::AltDown)},       {"KEY_ENTER", Char(key::Enter)},
     {"KEY_BACKSPACE", Char(key::Backspace)},
+    // Ctrl with the editing keys: the 84-key PC keyboard's own scan codes.
+    {"kLFT5", Extended(115)},                {"kRIT5", Extended(116)},
+    {"kEND5", Extended(117)},                {"kNXT5", Extended(118)},
+    {"kHOM5", Extended(119)},                {"kPRV5", Extended(132)},
 }};
 
+// Terminals number Shift+F1 as F13, Ctrl+F1 as F25 and Alt+F1 as F49; the PC
+// gives Shift+F1..F10 84-93, Ctrl+F1..F10 94-103, Alt+F1..F10 104-113.
+struct FunctionKeyBlock {
+  int firstCursesKey;
+  std::uint8_t firstScan;
+};
+constexpr std::array<FunctionKeyBlock, 3> kModifiedFunctionKeys = {{{13, 84}, {25, 94}, {49, 104}}};
+
+// The n of a curses name "KEY_F(n)", or 0.
+int FunctionKeyNumber(std::string_view name) {
+  if (name.size() < 8 || name.substr(0, 6) != "KEY_F(" || name.back() != ')') return 0;
+  int n = 0;
+  for (char c : name.substr(6, name.size() - 7)) {
+    if (c < '0' || c > '9' || n > 99) return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Alt with the top row of the PC keyboard: Alt+1..Alt+9, Alt+0, Alt+-, Alt+= are 120-131.
+std::optional<std::uint8_t> AltTopRowScan(char32_t ch) {
+  constexpr std::string_view kTopRow = "1234567890-=";
+  if (ch > 0x7F) return std::nullopt;
+  auto at = kTopRow.find(static_cast<char>(ch));
+  if (at == std::string_view::npos) return std::nullopt;
+  return static_cast<std::uint8_t>(120 + at);
+}
+
 bool IsLetter(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+bool IsSequenceFinal(char32_t ch) { return ch >= 0x40 && ch <= 0x7E; }
+bool IsSequenceMiddle(char32_t ch) { return ch >= 0x20 && ch <= 0x3F; }
 
 void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
   switch (input.kind) {
@@ -42,7 +77,7 @@ void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey
       break;
     case TerminalInput::Kind::Char:
       if (input.ch == key::Esc) {
-        decoder.escPending = true;
+        decoder.state = KeyDecoder::State::AfterEsc;
       } else if (auto dos = DosKeyOfChar(input.ch)) {
         keys.push_back(*dos);
       }
@@ -53,11 +88,52 @@ void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey
   }
 }
 
+void AfterEsc(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
+  decoder.state = KeyDecoder::State::Ready;
+  switch (input.kind) {
+    case TerminalInput::Kind::Nothing:
+      keys.push_back(Char(key::Esc));
+      return;
+    case TerminalInput::Kind::Char:
+      if (input.ch == key::Esc) {
+        // Two Esc presses in a row, the second perhaps starting an Alt key.
+        keys.push_back(Char(key::Esc));
+        decoder.state = KeyDecoder::State::AfterEsc;
+      } else if (input.ch == '[') {
+        decoder.state = KeyDecoder::State::InSequence;
+      } else if (input.ch == 'O') {
+        decoder.state = KeyDecoder::State::AfterSs3;
+      } else if (IsLetter(input.ch)) {
+        keys.push_back(Extended(*AltLetterScan(static_cast<char>(input.ch))));
+      } else if (auto code = AltTopRowScan(input.ch)) {
+        keys.push_back(Extended(*code));
+      }
+      // Alt with anything else has no scan code on the PC keyboard; dropping
+      // it keeps the Esc from cancelling a dialog by surprise.
+      return;
+    case TerminalInput::Kind::Key:
+      if (input.keyName == "KEY_UP") {
+        keys.push_back(Extended(scan::AltUp));
+      } else if (input.keyName == "KEY_DOWN") {
+        keys.push_back(Extended(scan::AltDown));
+      } else if (int n = FunctionKeyNumber(input.keyName); n >= 1 && n <= 10) {
+        keys.push_back(Extended(static_cast<std::uint8_t>(104 + n - 1)));
+      }
+      return;
+  }
+}
+
 }  // namespace
 
 std::optional<DosKey> DosKeyOfCursesKey(std::string_view name) {
   for (const auto& entry : kCursesKeys) {
     if (entry.name == name) return entry.key;
+  }
+  const int n = FunctionKeyNumber(name);
+  for (const auto& block : kModifiedFunctionKeys) {
+    if (n >= block.firstCursesKey && n < block.firstCursesKey + 10) {
+      return Extended(static_cast<std::uint8_t>(block.firstScan + (n - block.firstCursesKey)));
+    }
   }
   return std::nullopt;
 }
@@ -73,32 +149,27 @@ std::optional<DosKey> DosKeyOfChar(char32_t ch) {
 }
 
 void DecodeInput(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
-  if (!decoder.escPending) {
-    Resolve(decoder, input, keys);
-    return;
-  }
-  decoder.escPending = false;
-  switch (input.kind) {
-    case TerminalInput::Kind::Nothing:
-      keys.push_back(Char(key::Esc));
+  using State = KeyDecoder::State;
+  switch (decoder.state) {
+    case State::Ready:
+      Resolve(decoder, input, keys);
       return;
-    case TerminalInput::Kind::Char:
-      if (input.ch == key::Esc) {
-        // Two Esc presses in a row, the second perhaps starting an Alt key.
-        keys.push_back(Char(key::Esc));
-        decoder.escPending = true;
-      } else if (IsLetter(input.ch)) {
-        keys.push_back(Extended(*AltLetterScan(static_cast<char>(input.ch))));
-      }
-      // Alt with anything else gives the PC scan codes this program never
-      // reads; dropping it keeps the Esc from cancelling a dialog by surprise.
+    case State::AfterEsc:
+      AfterEsc(decoder, input, keys);
       return;
-    case TerminalInput::Kind::Key:
-      if (input.keyName == "KEY_UP") {
-        keys.push_back(Extended(scan::AltUp));
-      } else if (input.keyName == "KEY_DOWN") {
-        keys.push_back(Extended(scan::AltDown));
-      }
+    case State::InSequence:
+      if (input.kind == TerminalInput::Kind::Char && IsSequenceMiddle(input.ch)) return;
+      decoder.state = State::Ready;
+      if (input.kind == TerminalInput::Kind::Char && IsSequenceFinal(input.ch)) return;
+      // The sequence broke off: what came is a key of its own.
+      Resolve(decoder, input, keys);
+      return;
+    case State::AfterSs3:
+      decoder.state = State::Ready;
+      if (input.kind == TerminalInput::Kind::Char && IsSequenceFinal(input.ch)) return;
+      // Esc "O" alone is Alt+Shift+O.
+      keys.push_back(Extended(*AltLetterScan('O')));
+      Resolve(decoder, input, keys);
       return;
   }
 }

@@ -34,10 +34,15 @@ std::optional<DosKey> DosKeyOfChar(char32_t ch);
 
 // Alt+key reaches a terminal program as Esc followed at once by the key, so an
 // Esc waits for the next input: a letter makes Alt+letter, Up and Down make
-// Alt+Up and Alt+Down, Nothing makes a plain Esc. The wait for "at once" is the
-// caller's (curses' ESCDELAY); this never looks at a clock.
+// Alt+Up and Alt+Down, Nothing makes a plain Esc. Esc "[" and Esc "O" begin the
+// sequence of a key curses does not know: it is swallowed whole, never typed
+// (its digits would otherwise act as field keys). The wait for "at once" is
+// the caller's (curses' ESCDELAY); this never looks at a clock.
 struct KeyDecoder {
-  bool escPending = false;
+  enum class State { Ready, AfterEsc, InSequence, AfterSs3 };
+  State state = State::Ready;
+  // Nothing more has come at once: the caller then feeds InputNothing().
+  bool Waiting() const { return state != State::Ready; }
 };
 
 // Appends the DOS keys that this input completes.

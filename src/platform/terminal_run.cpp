@@ -13,17 +13,6 @@
 
 namespace platform {
 
-namespace {
-
-void PrintStop(const IoStop& stop) {
-  std::string line = RuntimeErrorLine(stop) + "\r\n";
-  std::fputs(line.c_str(), stdout);
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", PlainWordsLine(stop).c_str());
-}
-
-}  // namespace
-
 int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "plyedit: standard input and output must be a terminal\n");
@@ -46,8 +35,7 @@ int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
     return code;
   } catch (const IoStop& stop) {
     host->Restore();
-    PrintStop(stop);
-    return stop.code();
+    return ReportIoStop(stop, stdout, stderr);
   } catch (const TerminalSignal& ended) {
     host->Restore();
     return 128 + ended.signal();

@@ -54,6 +54,12 @@ keys_table() {
   press key M-Y 000:021
   press key M-n 000:049
   press key M-h 000:035
+  press key C-Left 000:115
+  press key C-Right 000:116
+  press key S-F5 000:088
+  press key C-F1 000:094
+  press key M-F10 000:113
+  press key M-1 000:120
   press text a 097:000
   press text '~' 126:000
   press text 'é' 130:000

@@ -1,7 +1,6 @@
 // The command loop: which keys it takes, which it ignores, and that Q ends it
 // without touching the file.
 #include <chrono>
-#include <stdexcept>
 
 #include "editor/command_loop.h"
 #include "editor/editor_fixture.h"
@@ -18,30 +17,17 @@ class CommandLoopTest : public EditorFixture {
     ReadCurrentRecord(editor);
     host.recordScreens = true;
   }
-  // Runs the loop over the script; a command another part of the editor has
-  // not delivered yet skips the test instead of failing it.
+  // Runs the loop over the script; every command is built, so any failure fails the test.
   void Run(std::string_view script) {
     host.Type(script);
-    try {
-      CommandLoop(editor);
-    } catch (const std::logic_error& e) {
-      if (std::string(e.what()).find("not built yet") != std::string::npos) GTEST_SKIP() << e.what();
-      throw;
-    }
+    CommandLoop(editor);
   }
   std::vector<PlayerRecord> players;
 };
 
-// GTEST_SKIP in a helper only leaves the helper.
-#define RUN(script)             \
-  do {                          \
-    Run(script);                \
-    if (IsSkipped()) return;    \
-  } while (0)
-
 TEST_F(CommandLoopTest, KeysOutsideTheSetChangeNothing) {
   const auto before = DatabaseBytes();
-  RUN("zKjy~!<F1><Right><Left><End><Down><Ins><Esc><Enter><Tab><Backspace><Ctrl+A> Q");
+  Run("zKjy~!<F1><Right><Left><End><Down><Ins><Esc><Enter><Tab><Backspace><Ctrl+A> Q");
   ASSERT_GE(host.waitScreens.size(), 2u);
   for (std::size_t i = 1; i < host.waitScreens.size(); ++i) {
     EXPECT_EQ(host.waitScreens[i], host.waitScreens[0]) << "the screen changed before key wait " << i;
@@ -54,7 +40,7 @@ TEST_F(CommandLoopTest, KeysOutsideTheSetChangeNothing) {
 }
 
 TEST_F(CommandLoopTest, TheLoopStartsWithTheRecordScreen) {
-  RUN("Q");
+  Run("Q");
   ASSERT_EQ(host.waitScreens.size(), 1u);
   EXPECT_NE(RowWith(host.waitScreens[0], "Record Number:  1 of 3"), 0);
   EXPECT_NE(RowWith(host.waitScreens[0], "Real Name 1"), 0);
@@ -67,7 +53,7 @@ TEST_F(CommandLoopTest, QuitKeysEndTheLoopWithoutWriting) {
     fs::last_write_time(DatabaseFile(), old);
     const auto before = DatabaseBytes();
     host.waitScreens.clear();
-    RUN(quit);
+    Run(quit);
     EXPECT_EQ(host.waitScreens.size(), 1u) << quit;
     EXPECT_TRUE(host.keys.empty()) << quit;
     EXPECT_EQ(DatabaseBytes(), before) << quit;
@@ -76,10 +62,10 @@ TEST_F(CommandLoopTest, QuitKeysEndTheLoopWithoutWriting) {
 }
 
 TEST_F(CommandLoopTest, HomeTogglesFairyRescueLikeG) {
-  RUN("<Home>Q");
+  Run("<Home>Q");
   ReadCurrentRecord(editor);
   EXPECT_EQ(editor.EditRecord.FairyRescue, 0) << "SamplePlayer has Fairy Rescue on";
-  RUN("gQ");
+  Run("gQ");
   ReadCurrentRecord(editor);
   EXPECT_EQ(editor.EditRecord.FairyRescue, 1);
 }
@@ -109,21 +95,21 @@ TEST_F(CommandLoopTest, CommandKeysReachTheirCommands) {
     editor.CurrentIndex = 0;
     ReadCurrentRecord(editor);
     host.waitScreens.clear();
-    RUN(c.script);
+    Run(c.script);
     EXPECT_TRUE(SomeWaitShowed(c.shown)) << c.script << " should show " << c.shown;
     EXPECT_TRUE(host.keys.empty()) << c.script;
   }
 }
 
 TEST_F(CommandLoopTest, PlayerNumberKeyShowsItsNoticeOutsideDebugMode) {
-  RUN("3Q");
+  Run("3Q");
   EXPECT_EQ(host.pauses, std::vector<int>{3000});
   EXPECT_EQ(editor.EditRecord.PlayerNumber, players[0].PlayerNumber);
 }
 
 TEST_F(CommandLoopTest, DeleteKeyShowsItsNoticeOutsideDebugMode) {
   const auto before = DatabaseBytes();
-  RUN("xQ");
+  Run("xQ");
   EXPECT_EQ(host.pauses, std::vector<int>{4000});
   EXPECT_EQ(DatabaseBytes(), before);
 }
@@ -133,7 +119,7 @@ TEST_F(CommandLoopTest, StarResetsTheStatistics) {
   zero.PlayerNumber = 160;
   WriteDatabase({zero});
   ReadCurrentRecord(editor);
-  RUN("*<Enter>Q");
+  Run("*<Enter>Q");
   EXPECT_TRUE(SomeWaitShowed("Resetting MORV Player # field to 160."));
   EXPECT_EQ(host.pauses, std::vector<int>{3000});
 }

@@ -29,10 +29,17 @@ TEST(TerminalKeys, CursesKeysGiveThePcScanCodes) {
       {"KEY_BACKSPACE", Char(8)},   {"KEY_A1", Extended(71)},    {"KEY_A3", Extended(73)},
       {"KEY_C1", Extended(79)},     {"KEY_C3", Extended(81)},    {"KEY_FIND", Extended(71)},
       {"KEY_SELECT", Extended(79)},
+      // Shift, Ctrl and Alt with F1..F10, Ctrl with the editing keys.
+      {"KEY_F(13)", Extended(84)},  {"KEY_F(22)", Extended(93)},  {"KEY_F(17)", Extended(88)},
+      {"KEY_F(25)", Extended(94)},  {"KEY_F(34)", Extended(103)}, {"KEY_F(49)", Extended(104)},
+      {"KEY_F(58)", Extended(113)}, {"kLFT5", Extended(115)},     {"kRIT5", Extended(116)},
+      {"kEND5", Extended(117)},     {"kNXT5", Extended(118)},     {"kHOM5", Extended(119)},
+      {"kPRV5", Extended(132)},
   };
   for (const auto& c : cases) EXPECT_EQ(DosKeyOfCursesKey(c.name), c.key) << c.name;
   for (const char* name :
-       {"KEY_F(11)", "KEY_F(12)", "KEY_MOUSE", "KEY_B2", "kLFT3", "", "KEY_F(1"}) {
+       {"KEY_F(11)", "KEY_F(12)", "KEY_F(23)", "KEY_F(24)", "KEY_F(35)", "KEY_F(48)", "KEY_F(59)",
+        "KEY_F()", "KEY_F(1x)", "KEY_MOUSE", "KEY_B2", "kLFT3", "", "KEY_F(1"}) {
     EXPECT_FALSE(DosKeyOfCursesKey(name)) << name;
   }
 }
@@ -83,7 +90,21 @@ TEST(TerminalKeys, EscAndAltKeys) {
   const Sequence cases[] = {
       {"Esc alone", {InputChar(27), InputNothing()}, {Char(27)}},
       {"Alt+O", {InputChar(27), InputChar('o'), InputNothing()}, {Extended(24)}},
-      {"Alt+Shift+O", {InputChar(27), InputChar('O')}, {Extended(24)}},
+      {"Alt+Shift+O", {InputChar(27), InputChar('O'), InputNothing()}, {Extended(24)}},
+      {"Alt+Shift+O then a key", {InputChar(27), InputChar('O'), InputChar('!')},
+       {Extended(24), Char('!')}},
+      {"unknown CSI key swallowed whole",
+       {InputChar(27), InputChar('['), InputChar('1'), InputChar(';'), InputChar('5'), InputChar('D'),
+        InputChar('a')},
+       {Char('a')}},
+      {"unknown SS3 key swallowed", {InputChar(27), InputChar('O'), InputChar('x'), InputChar('5')},
+       {Char('5')}},
+      {"a sequence cut short, then a key",
+       {InputChar(27), InputChar('['), InputChar('2'), InputNothing(), InputChar('7')},
+       {Char('7')}},
+      {"a sequence broken by a known key",
+       {InputChar(27), InputChar('['), InputChar('3'), InputKey("KEY_NPAGE")},
+       {Extended(81)}},
       {"Alt+C Alt+Y Alt+N Alt+H",
        {InputChar(27), InputChar('c'), InputChar(27), InputChar('y'), InputChar(27), InputChar('n'),
         InputChar(27), InputChar('h')},
@@ -92,7 +113,11 @@ TEST(TerminalKeys, EscAndAltKeys) {
       {"Alt+Down as Esc Down", {InputChar(27), InputKey("KEY_DOWN")}, {Extended(160)}},
       {"Alt+Up as kUP3", {InputKey("kUP3")}, {Extended(152)}},
       {"Esc Esc", {InputChar(27), InputChar(27), InputNothing()}, {Char(27), Char(27)}},
-      {"Alt+digit is dropped", {InputChar(27), InputChar('5'), InputChar('a')}, {Char('a')}},
+      {"Alt+1, Alt+0, Alt+= on the top row",
+       {InputChar(27), InputChar('1'), InputChar(27), InputChar('0'), InputChar(27), InputChar('=')},
+       {Extended(120), Extended(129), Extended(131)}},
+      {"Alt+F10 as Esc F10", {InputChar(27), InputKey("KEY_F(10)")}, {Extended(113)}},
+      {"Alt+comma is dropped", {InputChar(27), InputChar(','), InputChar('a')}, {Char('a')}},
       {"Alt+PgDn is dropped", {InputChar(27), InputKey("KEY_NPAGE"), InputChar('a')}, {Char('a')}},
       {"Nothing without Esc", {InputNothing(), InputChar('a'), InputNothing()}, {Char('a')}},
       {"keys around an Esc",
@@ -113,10 +138,10 @@ TEST(TerminalKeys, EscWaitsForWhatFollows) {
   std::vector<DosKey> keys;
   DecodeInput(decoder, InputChar(27), keys);
   EXPECT_TRUE(keys.empty());
-  EXPECT_TRUE(decoder.escPending);
+  EXPECT_TRUE(decoder.Waiting());
   DecodeInput(decoder, InputNothing(), keys);
   EXPECT_EQ(Show(keys), Show({Char(27)}));
-  EXPECT_FALSE(decoder.escPending);
+  EXPECT_FALSE(decoder.Waiting());
 }
 
 }  // namespace
