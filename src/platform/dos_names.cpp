@@ -1,6 +1,7 @@
 // DOS names on a POSIX file system. The program upper-cases its data path and
 // writes "\" between components; the directories on the host are spelled as
 // their owner chose, so each component is looked up ignoring case.
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -14,14 +15,12 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// The entry of dir spelled like component in another case; the first in byte
-// order when there are several, so the choice does not depend on readdir.
-bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& component,
-                      std::string& found) {
-  std::vector<std::string> names;
-  if (Retrying([&] { return sys.ReadDirectory(dir.empty() ? "." : dir.c_str(), names); }) != 0) {
-    return false;
-  }
+const char* DirectoryOf(const std::string& dir) { return dir.empty() ? "." : dir.c_str(); }
+
+// The entry spelled like component in another case; the first in byte order
+// when there are several, so the choice does not depend on readdir.
+bool ChooseIgnoringCase(const std::vector<std::string>& names, const std::string& component,
+                        std::string& found) {
   bool any = false;
   for (const std::string& name : names) {
     if (!SameNameIgnoringCase(name, component)) continue;
@@ -29,6 +28,29 @@ bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& 
     any = true;
   }
   return any;
+}
+
+bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& component,
+                      std::string& found) {
+  std::vector<std::string> names;
+  if (Retrying([&] { return sys.ReadDirectory(DirectoryOf(dir), names); }) != 0) return false;
+  return ChooseIgnoringCase(names, component, found);
+}
+
+// The spelling of component in dir, answered from a kept listing that is still
+// current: the exact spelling when it is listed, else the case-insensitive
+// choice. False when the listing has neither (or there is none): the name is
+// then looked at on the disk, which also finds what a listing never shows
+// ("." and "..").
+bool SpellingFromKeptListing(SysCalls& sys, const std::string& dir, const std::string& component,
+                             std::string& spelled) {
+  const std::vector<std::string>* names = sys.KeptListing(DirectoryOf(dir));
+  if (!names) return false;
+  if (std::find(names->begin(), names->end(), component) != names->end()) {
+    spelled = component;
+    return true;
+  }
+  return ChooseIgnoringCase(*names, component, spelled);
 }
 
 }  // namespace
@@ -123,8 +145,11 @@ std::string HostPath(SysCalls& sys, const Text& dosName) {
     if (end > start) {
       std::string component = name.substr(start, end - start);
       std::string exact = HostJoin(path, component);
+      std::string spelled;
       struct stat st {};
-      if (lookUp && Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) != 0) {
+      if (lookUp && SpellingFromKeptListing(sys, path, component, spelled)) {
+        exact = HostJoin(path, spelled);
+      } else if (lookUp && Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) != 0) {
         std::string found;
         if (errno == ENOENT && FindIgnoringCase(sys, path, component, found)) {
           exact = HostJoin(path, found);

@@ -14,6 +14,28 @@ bool LongAgo(const timespec& t, const timespec& now) {
 
 }  // namespace
 
+const ListingCache::Listing* ListingCache::Current(const char* path, const struct stat& st) {
+  auto kept = listings_.find(path);
+  if (kept == listings_.end()) return nullptr;
+  if (kept->second.device == st.st_dev && kept->second.inode == st.st_ino &&
+      SameTime(kept->second.modified, st.st_mtim) && SameTime(kept->second.changed, st.st_ctim)) {
+    return &kept->second;
+  }
+  listings_.erase(kept);
+  return nullptr;
+}
+
+const std::vector<std::string>* ListingCache::KeptListing(const char* path) {
+  if (listings_.find(path) == listings_.end()) return nullptr;
+  struct stat st {};
+  if (Stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    listings_.erase(path);
+    return nullptr;
+  }
+  const Listing* kept = Current(path, st);
+  return kept ? &kept->names : nullptr;
+}
+
 int ListingCache::ReadDirectory(const char* path, std::vector<std::string>& names) {
   struct stat st {};
   if (Stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -21,13 +43,10 @@ int ListingCache::ReadDirectory(const char* path, std::vector<std::string>& name
     listings_.erase(path);
     return ListDirectory(path, names);
   }
-  auto kept = listings_.find(path);
-  if (kept != listings_.end() && kept->second.device == st.st_dev && kept->second.inode == st.st_ino &&
-      SameTime(kept->second.modified, st.st_mtim) && SameTime(kept->second.changed, st.st_ctim)) {
-    names = kept->second.names;
+  if (const Listing* kept = Current(path, st)) {
+    names = kept->names;
     return 0;
   }
-  if (kept != listings_.end()) listings_.erase(kept);
   // Read after the look at the times: a change in between makes them differ next time.
   const int result = ListDirectory(path, names);
   if (result != 0) return result;

@@ -23,6 +23,9 @@ namespace platform {
 class ListingCache : public SysCalls {
  public:
   int ReadDirectory(const char* path, std::vector<std::string>& names) override;
+  // One look at the directory's times, and no listing read: a directory never
+  // listed before answers nullptr without a system call at all.
+  const std::vector<std::string>* KeptListing(const char* path) override;
 
   // A directory changed more recently than this is read afresh every time.
   static constexpr std::time_t kSettledSeconds = 3;
@@ -42,6 +45,10 @@ class ListingCache : public SysCalls {
     timespec changed;
     std::vector<std::string> names;
   };
+  // The kept listing of path if the directory (st) is unchanged since; a
+  // stale one is dropped.
+  const Listing* Current(const char* path, const struct stat& st);
+
   std::map<std::string, Listing> listings_;
 };
 

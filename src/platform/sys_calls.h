@@ -33,6 +33,9 @@ class SysCalls {
   virtual int Unlink(const char* path);
   // The names in a directory, "." and ".." left out.
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
+  // A listing of path already kept and still current, or nullptr when there
+  // is none (the plain system keeps none). Valid until the next call.
+  virtual const std::vector<std::string>* KeptListing(const char* path);
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/dos_files.h"
 #include "platform/listing_cache.h"
 #include "dos_test_support.h"
 
@@ -15,6 +16,12 @@ namespace {
 class CountingCache : public ListingCache {
  public:
   int reads = 0;
+  int looks = 0;  // looks at one name (lstat)
+
+  int Lstat(const char* path, struct stat* st) override {
+    ++looks;
+    return ListingCache::Lstat(path, st);
+  }
 
  protected:
   int ListDirectory(const char* path, std::vector<std::string>& names) override {
@@ -88,6 +95,95 @@ TEST_F(ListingCacheTest, AMissingDirectoryFailsAsTheSystemSays) {
   WriteBytes(sub / "c", "");
   SetModifiedAgo(sub, 3600);
   EXPECT_EQ(List(cache), std::vector<std::string>{"c"});
+}
+
+
+// Name look-ups answered from kept listings give what the disk gives.
+class KeptLookUp : public ListingCacheTest {
+ protected:
+  KeptLookUp() {
+    fs::create_directories("data/Keshal");
+    WriteBytes("data/Keshal/KeshPlay.dat", "records");
+    SettleAll();
+  }
+  void SettleAll() {
+    SetModifiedAgo("data/Keshal", 3600);
+    SetModifiedAgo("data", 3600);
+    SetModifiedAgo(".", 3600);
+  }
+  CountingCache cache;
+};
+
+TEST_F(KeptLookUp, SettledDirectoriesAnswerEveryCaseAsTheDiskDoes) {
+  struct Case {
+    const char* dosName;
+    const char* host;
+  };
+  const Case cases[] = {
+      {"data/Keshal/KeshPlay.dat", "data/Keshal/KeshPlay.dat"},
+      {"DATA\\KESHAL\\KESHPLAY.DAT", "data/Keshal/KeshPlay.dat"},
+      {"data\\keshal/keshplay.DAT", "data/Keshal/KeshPlay.dat"},
+      {"DATA\\\\KESHAL\\", "data/Keshal/"},
+      {"DATA\\..\\DATA\\KESHAL", "data/../data/Keshal"},
+      {"DATA\\.\\KESHAL\\KESHPLAY.DAT", "data/./Keshal/KeshPlay.dat"},
+      {"C:DATA\\KESHAL\\KESHPLAY.DAT", "data/Keshal/KeshPlay.dat"},
+      {"DATA\\KESHAL\\NEW.CFG", "data/Keshal/NEW.CFG"},
+      {"DATA\\Nope\\KeshPlay.dat", "data/Nope/KeshPlay.dat"},
+      {"DATA\\KESHAL\\KESHPLAY.DAT\\X", "data/Keshal/KeshPlay.dat/X"},
+  };
+  // The first pass reads the listings, the second answers from them.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(HostPath(cache, c.dosName), c.host) << "pass " << pass << ", DOS name " << c.dosName;
+    }
+  }
+  const int reads = cache.reads;
+  const int looks = cache.looks;
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(cache.reads, reads);
+  EXPECT_EQ(cache.looks, looks) << "a kept listing answers without a look at each name";
+}
+
+TEST_F(KeptLookUp, ARenamedDirectoryIsFollowed) {
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  fs::rename("data/Keshal", "data/Old");
+  fs::create_directory("data/keshal");
+  WriteBytes("data/keshal/keshplay.dat", "new");
+  for (const char* d : {"data/keshal", "data/Old", "data", "."}) SetModifiedAgo(d, 3600);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/keshal/keshplay.dat");
+  fs::rename("data", "Data2");
+  fs::rename("Data2", "DATA");
+  SetModifiedAgo(".", 3600);
+  EXPECT_EQ(HostPath(cache, "data\\keshal\\KESHPLAY.DAT"), "DATA/keshal/keshplay.dat");
+}
+
+TEST_F(KeptLookUp, AFileCreatedInTheExactSpellingWinsAtOnce) {
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  WriteBytes("data/Keshal/KESHPLAY.DAT", "exact");
+  // Even with the directory's modification time put back long ago again.
+  SetModifiedAgo("data/Keshal", 3600);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
+  fs::remove("data/Keshal/KESHPLAY.DAT");
+  SetModifiedAgo("data/Keshal", 3600);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+}
+
+TEST_F(KeptLookUp, AListingChangedWithinTheSameSecondIsNeverKept) {
+  // Read while the directory is busy: nothing is kept, every look-up reads it.
+  SetModifiedAgo("data/Keshal", 0);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  WriteBytes("data/Keshal/KESHPLAY.DAT", "exact");
+  SetModifiedAgo("data/Keshal", 0);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
+  fs::remove("data/Keshal/KESHPLAY.DAT");
+  WriteBytes("data/Keshal/keshplay.dat", "lower");
+  SetModifiedAgo("data/Keshal", 0);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  fs::remove("data/Keshal/KeshPlay.dat");
+  SetModifiedAgo("data/Keshal", 0);
+  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/keshplay.dat");
 }
 
 }  // namespace
