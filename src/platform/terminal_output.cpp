@@ -167,24 +167,17 @@ void Wrote(const TerminalWords& w, WireScreen& shown, int cell) {
 }  // namespace
 
 WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth) {
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 0x07;
+  // The colours are those of the attribute's curses pair, so the two output
+  // paths can never disagree on a colour.
+  const CellLook cell = LookOfAttribute(attribute, depth);
   WireLook look;
-  look.blink = (attribute & kBlinkBit) != 0;
-  switch (depth) {
-    case ColourDepth::Sixteen:
-      look.foreground = static_cast<std::int8_t>(AnsiColour(foreground));
-      look.background = static_cast<std::int8_t>(AnsiColour(background));
-      break;
-    case ColourDepth::Eight:
-      look.foreground = static_cast<std::int8_t>(AnsiColour(foreground & 7));
-      look.background = static_cast<std::int8_t>(AnsiColour(background));
-      look.bold = foreground >= 8;
-      break;
-    case ColourDepth::Mono:
-      look.bold = foreground >= 8;
-      look.reverse = background != 0;
-      break;
+  look.bold = cell.bold;
+  look.blink = cell.blink;
+  look.reverse = cell.reverse;
+  if (depth != ColourDepth::Mono) {
+    const PairColours colours = ColoursOfPair(cell.pair, depth);
+    look.foreground = static_cast<std::int8_t>(colours.foreground);
+    look.background = static_cast<std::int8_t>(colours.background);
   }
   return look;
 }

@@ -175,5 +175,30 @@ TEST(TerminalOutput, WithoutAnsiRenditionEveryChangeStartsFromThePlainLook) {
   EXPECT_EQ(wire.Send(c), "\x1b[1;1H\x1b[m<blink><F11><B4>y");
 }
 
+TEST(WireLook, EveryAttributeOnEveryDepth) {
+  for (int a = 0; a < 256; ++a) {
+    const auto attribute = static_cast<std::uint8_t>(a);
+    const int fg = a & 0x0F;
+    const int bg = (a >> 4) & 0x07;
+    const bool blink = (a & 0x80) != 0;
+
+    WireLook sixteen = WireLookOf(attribute, ColourDepth::Sixteen);
+    EXPECT_EQ(sixteen, (WireLook{static_cast<std::int8_t>(AnsiColour(fg)),
+                                 static_cast<std::int8_t>(AnsiColour(bg)), false, blink, false}))
+        << "attribute " << a;
+
+    WireLook eight = WireLookOf(attribute, ColourDepth::Eight);
+    EXPECT_EQ(eight, (WireLook{static_cast<std::int8_t>(AnsiColour(fg & 7)),
+                               static_cast<std::int8_t>(AnsiColour(bg)), fg >= 8, blink, false}))
+        << "attribute " << a;
+
+    WireLook mono = WireLookOf(attribute, ColourDepth::Mono);
+    EXPECT_EQ(mono, (WireLook{-1, -1, fg >= 8, blink, bg != 0})) << "attribute " << a;
+  }
+  // DOS red is ANSI red, DOS blue ANSI blue.
+  EXPECT_EQ(WireLookOf(0x04, ColourDepth::Sixteen).foreground, 1);
+  EXPECT_EQ(WireLookOf(0x01, ColourDepth::Sixteen).foreground, 4);
+}
+
 }  // namespace
 }  // namespace platform
