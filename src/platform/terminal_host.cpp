@@ -114,7 +114,8 @@ struct TerminalHost::Impl {
   Console shown;  // what the screen shows, kept to redraw after a resize
   TerminalWords words;
   WireScreen wire;  // what the terminal shows, for the cell diff
-  int cursorMode = -1;
+  int cursorMode = -1;   // the look last asked for: 0 hidden, 1 normal, 2 block
+  int cursorShown = -1;  // the look last sent; -1: the terminal's own
   KeyDecoder decoder;
   std::deque<DosKey> keys;
   std::map<int, std::string> fallbackKeyNames;
@@ -140,7 +141,7 @@ struct TerminalHost::Impl {
   void ClearForConsole();
   void Send(const std::string& bytes);
   void DrawNotice();
-  void SetCursor(int mode);
+  void SetCursor(int mode, std::string& out);
 
   void CheckSignal();
   std::optional<std::string_view> KeyName(wint_t code);
@@ -253,8 +254,12 @@ void TerminalHost::Impl::InstallSignals() {
 void TerminalHost::Impl::Leave(const Console* keep) {
   if (!active) return;
   active = false;
-  // Curses believes the terminal is in the plain look; make it so before it leaves.
-  if (wire.penKnown) Send(words.plain);
+  // Curses believes the terminal is in the plain look with its own cursor;
+  // make it so before it leaves.
+  std::string restore;
+  if (wire.penKnown) restore += words.plain;
+  if (cursorShown == 0 || cursorShown == 2) restore += words.cursorNormal;
+  Send(restore);
   Forget(wire);
   endwin();
   ClearLeftScreen();
@@ -266,12 +271,20 @@ void TerminalHost::Impl::Leave(const Console* keep) {
     if (handled[i]) sigaction(kEndSignals[i], &savedActions[i], nullptr);
   }
   cursorMode = -1;
+  cursorShown = -1;
 }
 
-void TerminalHost::Impl::SetCursor(int mode) {
+// The cursor's looks go out with our own bytes, never through curses, so that
+// they share the cells' write; a terminal that lacks the block look shows the
+// normal one, one that lacks a look keeps the one it has.
+void TerminalHost::Impl::SetCursor(int mode, std::string& out) {
   if (mode == cursorMode) return;
-  if (curs_set(mode) == ERR && mode == 2) curs_set(1);
   cursorMode = mode;
+  const int look = mode == 2 && words.cursorBlock.empty() ? 1 : mode;
+  const std::string& word = look == 0 ? words.cursorHidden : look == 2 ? words.cursorBlock : words.cursorNormal;
+  if (look == cursorShown || word.empty()) return;
+  out += word;
+  cursorShown = look;
 }
 
 void TerminalHost::Impl::Present(const Console& console) {
@@ -294,6 +307,9 @@ void TerminalHost::Impl::Draw() {
   Forget(wire);
   clearok(curscr, TRUE);
   DrawNotice();
+  std::string look;
+  SetCursor(0, look);
+  Send(look);
   wnoutrefresh(stdscr);
   doupdate();
 }
@@ -323,16 +339,13 @@ void TerminalHost::Impl::Send(const std::string& bytes) {
   }
 }
 
-// Only what changed goes out, in one write; a console the terminal already
+// Only what changed goes out, cursor look included, in one write; a console the terminal already
 // shows costs nothing.
 void TerminalHost::Impl::DrawConsole() {
   if (!wire.cellsKnown) ClearForConsole();
-  Send(EncodeScreen(words, glyphs, depth, wire, shown));
-  if (shown.cursorVisible) {
-    SetCursor(shown.cursorShape == CursorShape::Block ? 2 : 1);
-  } else {
-    SetCursor(0);
-  }
+  std::string bytes = EncodeScreen(words, glyphs, depth, wire, shown);
+  SetCursor(shown.cursorVisible ? (shown.cursorShape == CursorShape::Block ? 2 : 1) : 0, bytes);
+  Send(bytes);
 }
 
 void TerminalHost::Impl::DrawNotice() {
@@ -345,7 +358,6 @@ void TerminalHost::Impl::DrawNotice() {
     if (row >= LINES) break;
     mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
   }
-  SetCursor(0);
 }
 
 void TerminalHost::Impl::CheckSignal() {

@@ -58,6 +58,9 @@ struct TerminalWords {
   // bottom-right cell, which is therefore never written.
   bool holdsLastColumn = true;
   bool scrollsAtLastCell = false;
+  // The cursor's looks (civis, cnorm, cvvis), sent with the cells in the same
+  // write so that a key's answer reaches the terminal in one piece.
+  std::string cursorHidden, cursorNormal, cursorBlock;
 };
 
 // What the terminal shows, as far as the encoder knows.

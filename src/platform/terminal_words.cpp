@@ -114,6 +114,10 @@ TerminalWords ReadTerminalWords(ColourDepth depth) {
   }
   w.ansiRendition = ansi;
 
+  w.cursorHidden = Plain(Capability("civis"));
+  w.cursorNormal = Plain(Capability("cnorm"));
+  w.cursorBlock = Plain(Capability("cvvis"));
+
   const bool autoMargin = tigetflag("am") > 0;
   const bool holds = tigetflag("xenl") > 0;
   w.holdsLastColumn = autoMargin && holds;
