@@ -367,3 +367,13 @@ e2e_write_sample() {
   [ -x "$sample" ] || e2e_fail "the sample writer is not built next to $1"
   "$sample" "$2" >/dev/null || e2e_fail "the sample writer failed"
 }
+
+# Checks that the program ended with the run-time stop CODE showing LINE on row 1 of the normal
+# screen, the terminal restored and one plain-words line on stderr; WHAT names the case.
+e2e_expect_stop() {
+  e2e_wait_exit
+  e2e_expect_eq "$(e2e_exit_code)" "$1" "exit code, $3"
+  e2e_expect_terminal_restored
+  e2e_expect_row 1 "$2"
+  [ "$(e2e_stderr | wc -l)" -eq 1 ] || e2e_fail "$3: not one plain-words line on stderr: $(e2e_stderr)"
+}

@@ -7,28 +7,18 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
-sample=$(dirname "$program")/plyedit-sample
-[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
 
 run=$E2E_DIR/run
-"$sample" "$run" >/dev/null || e2e_fail "the sample writer failed"
+e2e_write_sample "$program" "$run"
 cp "$run/KESHPLAY.DAT" "$E2E_DIR/pristine.dat"
 db=$run/KESHPLAY.DAT
-
-# expect_stop CODE LINE WHAT
-expect_stop() {
-  e2e_wait_exit
-  e2e_expect_eq "$(e2e_exit_code)" "$1" "exit code, $3"
-  e2e_expect_terminal_restored
-  e2e_expect_row 1 "$2"
-}
 
 # Removed between two commands: the next record is looked for and not found.
 e2e_start -d "$run" -- "$program"
 e2e_wait_text "Record Number:  1 of 12"
 rm "$db"
 e2e_type "]"
-expect_stop 2 "Runtime error 002 at 0001:0110." "database removed"
+e2e_expect_stop 2 "Runtime error 002 at 0001:0110." "database removed"
 [ ! -e "$db" ] || e2e_fail "the removed database was created again"
 e2e_finish
 e2e_note "fault case: database removed while running: exit 2, terminal restored, nothing recreated"
@@ -46,7 +36,7 @@ perl -MFcntl -e '
 holder=$!
 e2e_wait_for "the other process to lock the database" test -e "$E2E_DIR/locked"
 e2e_type "g"
-expect_stop 5 "Runtime error 005 at 0001:0190." "database locked while running"
+e2e_expect_stop 5 "Runtime error 005 at 0001:0190." "database locked while running"
 kill "$holder" 2>/dev/null
 wait "$holder" 2>/dev/null
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the locked database changed"
@@ -68,7 +58,7 @@ for record in 12 11; do
   e2e_keys Home
   e2e_type "Renamed "
   e2e_keys Enter
-  expect_stop 101 "Runtime error 101 at 0001:01B8." "record $record past the file size limit"
+  e2e_expect_stop 101 "Runtime error 101 at 0001:01B8." "record $record past the file size limit"
   cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "record $record: the file changed"
   e2e_finish
   e2e_note "fault case: file size limit at record $record: exit 101 (no SIGXFSZ), terminal restored, file intact"

@@ -6,27 +6,16 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
-sample=$(dirname "$program")/plyedit-sample
-[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
 
 run=$E2E_DIR/run
-"$sample" "$run" >/dev/null || e2e_fail "the sample writer failed"
+e2e_write_sample "$program" "$run"
 cp "$run/KESHPLAY.DAT" "$E2E_DIR/pristine.dat"
 db=$run/KESHPLAY.DAT
-
-# expect_stop CODE LINE WHAT: the program ended with the stop CODE, showing LINE.
-expect_stop() {
-  e2e_wait_exit
-  e2e_expect_eq "$(e2e_exit_code)" "$1" "exit code, $3"
-  e2e_expect_terminal_restored
-  e2e_expect_row 1 "$2"
-  [ "$(e2e_stderr | wc -l)" -eq 1 ] || e2e_fail "$3: not one plain-words line on stderr: $(e2e_stderr)"
-}
 
 # Read-only: no write bit, refused even for root.
 chmod a-w "$db"
 e2e_start -d "$run" -- "$program"
-expect_stop 5 "Runtime error 005 at 0001:0110." "read-only database"
+e2e_expect_stop 5 "Runtime error 005 at 0001:0110." "read-only database"
 chmod u+w "$db"
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the read-only database changed"
 e2e_finish
@@ -42,7 +31,7 @@ perl -MFcntl -e '
 holder=$!
 e2e_wait_for "the other process to lock the database" test -e "$E2E_DIR/locked"
 e2e_start -d "$run" -- "$program"
-expect_stop 5 "Runtime error 005 at 0001:0110." "locked database"
+e2e_expect_stop 5 "Runtime error 005 at 0001:0110." "locked database"
 case $(e2e_stderr) in
   *"in use by another program"*) ;;
   *) e2e_fail "the plain words do not say the file is in use: $(e2e_stderr)" ;;
@@ -56,7 +45,7 @@ e2e_note "fault case: database locked by another process: exit 5, terminal resto
 # Shorter than one record.
 head -c 50 "$E2E_DIR/pristine.dat" >"$db"
 e2e_start -d "$run" -- "$program"
-expect_stop 100 "Runtime error 100 at 0001:0138." "short database"
+e2e_expect_stop 100 "Runtime error 100 at 0001:0138." "short database"
 cmp -s "$db" <(head -c 50 "$E2E_DIR/pristine.dat") || e2e_fail "the short database changed"
 e2e_finish
 e2e_note "fault case: database shorter than a record: exit 100, terminal restored, file intact"
@@ -65,7 +54,7 @@ e2e_note "fault case: database shorter than a record: exit 100, terminal restore
 rm -f "$db"
 mkdir "$db"
 e2e_start -d "$run" -- "$program"
-expect_stop 5 "Runtime error 005 at 0001:0110." "directory in place of the database"
+e2e_expect_stop 5 "Runtime error 005 at 0001:0110." "directory in place of the database"
 [ -d "$db" ] && [ -z "$(ls -A "$db")" ] || e2e_fail "the directory was changed"
 rmdir "$db"
 e2e_finish
@@ -76,7 +65,7 @@ cp "$E2E_DIR/pristine.dat" "$db"
 mv "$run/PLYEDIT.CFG" "$E2E_DIR/PLYEDIT.CFG.saved"
 mkdir "$run/PLYEDIT.CFG"
 e2e_start -d "$run" -- "$program"
-expect_stop 5 "Runtime error 005 at 0001:0040." "unreadable configuration"
+e2e_expect_stop 5 "Runtime error 005 at 0001:0040." "unreadable configuration"
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the database changed"
 rmdir "$run/PLYEDIT.CFG"
 mv "$E2E_DIR/PLYEDIT.CFG.saved" "$run/PLYEDIT.CFG"

@@ -7,11 +7,9 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
-sample=$(dirname "$program")/plyedit-sample
-[ -x "$sample" ] || e2e_fail "the sample writer is not built next to $program"
 
 run=$E2E_DIR/run
-"$sample" "$run" >/dev/null || e2e_fail "the sample writer failed"
+e2e_write_sample "$program" "$run"
 cp "$run/KESHPLAY.DAT" "$E2E_DIR/pristine.dat"
 
 # The database after G on record 1: byte 101 toggled between 0 and 1.
