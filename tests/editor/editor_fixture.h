@@ -17,6 +17,7 @@
 #include "editor/player_record.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
+#include "test_dirs.h"
 
 namespace editor::testing {
 
@@ -25,16 +26,7 @@ namespace fs = std::filesystem;
 // A fresh directory, removed at the end of the test. Its name is lower case, so
 // the editor's upper-cased data path reaches it only through the name lookup.
 inline fs::path MakeTempDir() {
-  fs::path base = fs::temp_directory_path();
-  // DOS names are cut at 79 characters: the database's path must stay within them.
-  constexpr std::size_t kRoom = 79 - std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size();
-  if (const char* t = std::getenv("PLYEDIT_TEST_TMP"); t != nullptr && std::string_view(t).size() <= kRoom) {
-    base = t;
-    fs::create_directories(base);
-  }
-  std::string pattern = (base / "plyedit-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  fs::path dir = pattern;
+  fs::path dir = testdirs::MakeTestDir("plyedit", std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size());
   // mkdtemp picks mixed case; keep the letters lower case for a unique upper-case form.
   std::string name = dir.filename().string();
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -127,11 +119,7 @@ class EditorFixture : public ::testing::Test {
   ~EditorFixture() override {
     std::error_code ec;
     fs::current_path(oldCwd, ec);
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(dir, ec);
+    testdirs::RemoveTestDir(dir);
   }
 
   fs::path DatabaseFile() const { return dir / "KESHPLAY.DAT"; }

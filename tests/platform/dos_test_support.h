@@ -19,6 +19,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/sys_calls.h"
+#include "test_dirs.h"
 
 namespace platform::testing {
 
@@ -163,28 +164,15 @@ class FaultySysCalls : public SysCalls {
 class DosFilesTest : public ::testing::Test {
  protected:
   DosFilesTest() {
-    fs::path base = fs::temp_directory_path();
-    // DOS names are cut at 79 characters: the longest absolute name a test
-    // builds in its directory must stay within them.
-    constexpr std::size_t kRoom = 79 - std::string_view("C:/dos-xxxxxx/data/Keshal/KeshPlay.dat").size();
-    if (const char* t = std::getenv("PLYEDIT_TEST_TMP"); t != nullptr && std::string_view(t).size() <= kRoom) {
-      base = t;
-      fs::create_directories(base);
-    }
-    std::string pattern = (base / "dos-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir = pattern;
+    // The longest absolute name a test builds in its directory.
+    dir = testdirs::MakeTestDir("dos", std::string_view("C:/dos-xxxxxx/data/Keshal/KeshPlay.dat").size());
     oldCwd = fs::current_path();
     fs::current_path(dir);
   }
   ~DosFilesTest() override {
     std::error_code ec;
     fs::current_path(oldCwd, ec);
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(dir, ec);
+    testdirs::RemoveTestDir(dir);
   }
 
   // The DOS error number of the stop that f raises; 0 when it raises none.

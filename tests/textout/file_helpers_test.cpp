@@ -13,6 +13,7 @@
 
 #include "platform/dos_test_support.h"
 #include "platform/io_stop.h"
+#include "test_dirs.h"
 
 namespace textout {
 namespace {
@@ -23,22 +24,9 @@ namespace fs = std::filesystem;
 class FileHelpers : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::path base = fs::temp_directory_path();
-    if (const char* t = std::getenv("PLYEDIT_TEST_TMP")) {
-      base = t;
-      fs::create_directories(base);
-    }
-    std::string pattern = (base / "textout-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testdirs::MakeTestDir("textout", std::string_view("/textout-xxxxxx/PLYEDIT.CFG").size());
   }
-  void TearDown() override {
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(dir, ec);
-  }
+  void TearDown() override { testdirs::RemoveTestDir(dir); }
 
   // The DOS name of a file in the directory.
   std::string Name(const std::string& file) const { return (dir / file).string(); }

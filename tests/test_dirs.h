@@ -1,0 +1,43 @@
+// The tests' temporary directories: one per test, under PLYEDIT_TEST_TMP (the
+// build tree) when the names a test builds there stay within the 79 characters
+// of a DOS name, else under the system's temporary directory.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace testdirs {
+
+namespace fs = std::filesystem;
+
+// A new directory "<base>/<prefix>-XXXXXX". longestName is the length of the
+// longest name the test builds below the base, the directory's own name included.
+inline fs::path MakeTestDir(std::string_view prefix, std::size_t longestName) {
+  fs::path base = fs::temp_directory_path();
+  constexpr std::size_t kDosNameMax = 79;
+  const char* t = std::getenv("PLYEDIT_TEST_TMP");
+  if (t != nullptr && std::string_view(t).size() + longestName <= kDosNameMax) {
+    base = t;
+    fs::create_directories(base);
+  }
+  std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+// Removes a test's directory, also what a test made read-only or unreadable.
+inline void RemoveTestDir(const fs::path& dir) {
+  std::error_code ec;
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+  for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace testdirs
