@@ -1,7 +1,7 @@
 // `make bench`: PLYEDIT's performance on the wire and at the keyboard, measured
 // side by side with the programs it is judged against, printed as one table.
 //
-//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--work DIR]
+//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work DIR]
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +25,7 @@ struct Options {
   int runs = 7;
   bool detail = false;
   bool quick = false;  // no hot routines, no search beyond 4,096 records
+  bool searchOnly = false;
   // Where the sample directories go: somewhere quiet, as a module's data
   // directory is (a shared /tmp changes all the time).
   std::string work;
@@ -156,6 +157,43 @@ void PrintDetail(const ScriptFigures& f) {
   }
 }
 
+std::vector<SearchTiming> TimeSearches(const std::string& base, bool quick) {
+  std::vector<SearchTiming> searches;
+  for (int n : {255, 4096, 65535}) {
+    if (!quick || n < 65535) searches.push_back(TimeSearch(base, n, 5));
+  }
+  return searches;
+}
+
+void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searches) {
+  table.Section("Search with no match (headless, medians of 5 runs)");
+  for (const SearchTiming& s : searches) {
+    if (!s.error.empty()) {
+      table.Note(Count(s.records) + " records: not measured (" + s.error + ")");
+      continue;
+    }
+    const bool big = s.records == 65535;
+    table.Row({Count(s.records) + " records (ms; us per record " + Fixed(s.usPerRecord, 2) + ")" +
+                   (s.scannedAll ? "" : " (no message)"),
+               Fixed(s.ms, 1), "", "", big ? "< 1000 ms" : "", big ? Holds(s.ms < kSearchGoalMs) : ""});
+  }
+  if (searches.size() == 3 && searches.front().error.empty() && searches.back().error.empty()) {
+    const double flat = searches.back().usPerRecord / searches.front().usPerRecord;
+    table.Row({"cost per record, 65,535 against 255", "", "", Ratio(flat), "<= 1.3 x", Holds(flat <= kFlatGoal)});
+  }
+
+}
+
+// --search: the search at scale alone, for work on the file access.
+int RunSearchOnly(const std::string& base) {
+  std::vector<SearchTiming> searches = TimeSearches(base, false);
+  RemoveTree(base);
+  TextTable table({"figure", "value", "bound / peer", "ratio", "goal", "holds"});
+  AddSearchSection(table, searches);
+  std::printf("%s", table.Render().c_str());
+  return 0;
+}
+
 int Run(const Options& o) {
   std::string base = MakeWorkDirectory(o.work);
   // DOS names end at 79 characters: the longest database path must fit.
@@ -163,6 +201,7 @@ int Run(const Options& o) {
     RemoveTree(base);
     base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
   }
+  if (o.searchOnly) return RunSearchOnly(base);
   std::vector<Script> scripts = BenchScripts();
   std::vector<ScriptFigures> figures;
   std::vector<ExpectedRun> expected(scripts.size());
@@ -209,10 +248,7 @@ int Run(const Options& o) {
   std::vector<HotTiming> hot;
   if (!o.quick) hot = RunHotRoutines(one, 5);
   std::fprintf(stderr, "plyedit-bench: search at scale ...\n");
-  std::vector<SearchTiming> searches;
-  for (int n : {255, 4096, 65535}) {
-    if (!o.quick || n < 65535) searches.push_back(TimeSearch(base, n, 5));
-  }
+  std::vector<SearchTiming> searches = TimeSearches(base, o.quick);
   RemoveTree(base);
 
   if (o.detail) {
@@ -304,21 +340,7 @@ int Run(const Options& o) {
     else table.Note(h.name + ": not measured (" + h.error + ")");
   }
 
-  table.Section("Search with no match (headless, medians of 5 runs)");
-  for (const SearchTiming& s : searches) {
-    if (!s.error.empty()) {
-      table.Note(Count(s.records) + " records: not measured (" + s.error + ")");
-      continue;
-    }
-    const bool big = s.records == 65535;
-    table.Row({Count(s.records) + " records (ms; us per record " + Fixed(s.usPerRecord, 2) + ")" +
-                   (s.scannedAll ? "" : " (no message)"),
-               Fixed(s.ms, 1), "", "", big ? "< 1000 ms" : "", big ? Holds(s.ms < kSearchGoalMs) : ""});
-  }
-  if (searches.size() == 3 && searches.front().error.empty() && searches.back().error.empty()) {
-    const double flat = searches.back().usPerRecord / searches.front().usPerRecord;
-    table.Row({"cost per record, 65,535 against 255", "", "", Ratio(flat), "<= 1.3 x", Holds(flat <= kFlatGoal)});
-  }
+  AddSearchSection(table, searches);
 
   std::printf("%s", table.Render().c_str());
   return 0;
@@ -336,14 +358,15 @@ int main(int argc, char** argv) {
     else if (a == "--runs" && i + 1 < argc) o.runs = std::max(5, std::atoi(argv[++i]));
     else if (a == "--detail") o.detail = true;
     else if (a == "--quick") o.quick = true;
+    else if (a == "--search") o.searchOnly = true;
     else if (a == "--work" && i + 1 < argc) o.work = argv[++i];
     else {
-      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--work DIR]\n");
+      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
-    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--work DIR]\n");
+    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work DIR]\n");
     return 2;
   }
   try {

@@ -83,10 +83,18 @@ void ReadSearchRecord(Editor& editor, std::uint32_t index) {
   editor.SearchRecord = ReadRecordAt(editor, index, kReadSearch);
 }
 
+// The count is asked after every candidate of a search, so the open itself
+// answers whether the file is there: only an open that fails asks FileExists,
+// and a file that is not there counts 1 as always, while any other refusal
+// stops the program as the open would after a successful FileExists.
 std::uint32_t RecordCount(Editor& editor) {
-  const Text path = DatabasePath(editor);
-  if (!textout::FileExists(editor.machine.dos, path)) return 1;
-  platform::DosFile file = OpenDatabase(editor, kCountOpen);
+  platform::DosFile file;
+  try {
+    file = OpenDatabase(editor, kCountOpen);
+  } catch (const platform::IoStop&) {
+    if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return 1;
+    throw;
+  }
   const std::uint32_t count = platform::RecordFileSize(file, kCountSize);
   platform::CloseFile(file, kCountClose);
   return count;

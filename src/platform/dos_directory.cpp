@@ -21,10 +21,28 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 // An entry counts when it is there (a link is followed, as DOS sees the file
 // it names) and is a directory only when directories are asked for.
+bool Admitted(const struct stat& st, std::uint8_t attributes) {
+  return !S_ISDIR(st.st_mode) || (attributes & kDirectoryAttribute) != 0;
+}
+
 bool Qualifies(SysCalls& sys, const std::string& hostPath, std::uint8_t attributes) {
   struct stat st {};
   if (Retrying([&] { return sys.Stat(hostPath.c_str(), &st); }) != 0) return false;
-  return !S_ISDIR(st.st_mode) || (attributes & kDirectoryAttribute) != 0;
+  return Admitted(st, attributes);
+}
+
+// The entry of a name without wildcards, looked at first where the name was
+// last found: only a name that is not there any more needs a fresh look-up.
+bool QualifiesByName(SysCalls& sys, const Text& dosName, std::uint8_t attributes) {
+  struct stat st {};
+  if (const std::string* kept = UsableKeptPath(sys, dosName)) {
+    if (Retrying([&] { return sys.Stat(kept->c_str(), &st); }) == 0) return Admitted(st, attributes);
+    sys.ForgetHostPath(dosName);
+  }
+  const std::string host = HostPath(sys, dosName);
+  if (Retrying([&] { return sys.Stat(host.c_str(), &st); }) != 0) return false;
+  sys.KeepHostPath(dosName, host);
+  return Admitted(st, attributes);
 }
 
 }  // namespace
@@ -58,7 +76,7 @@ bool FindFirstEntry(Dos& dos, const Text& name, std::uint8_t attributes) {
   Text directory = dosName.substr(0, split);
   Text pattern = dosName.substr(split);
   if (pattern.empty() || HasWildcards(directory)) return false;
-  if (!HasWildcards(pattern)) return Qualifies(sys, HostPath(sys, dosName), attributes);
+  if (!HasWildcards(pattern)) return QualifiesByName(sys, dosName, attributes);
 
   std::string hostDir = HostPath(sys, directory);
   std::vector<std::string> names;

@@ -180,17 +180,12 @@ void CloseQuietly(SysCalls& sys, int fd) {
   if (fd >= 0) sys.Close(fd);
 }
 
-int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                Place place, const std::string& operation) {
-  int fd = Retrying([&] { return sys.Open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
-  if (fd < 0) {
-    int err = errno;
-    if (err == ENOENT) {
-      int code = MissingError(sys, hostPath);
-      Stop(code, place, operation, name, MissingReason(code));
-    }
-    StopErrno(err, Doing::Open, place, operation, name);
-  }
+int OpenHost(SysCalls& sys, const std::string& hostPath, int flags) {
+  return Retrying([&] { return sys.Open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
+}
+
+int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
+                const std::string& operation, struct stat* seen) {
   struct stat st {};
   if (Retrying([&] { return sys.Fstat(fd, &st); }) != 0) {
     int err = errno;
@@ -205,6 +200,43 @@ int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Tex
     CloseQuietly(sys, fd);
     Stop(doserr::AccessDenied, place, operation, name, "it is read-only");
   }
+  if (seen) *seen = st;
+  return fd;
+}
+
+int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
+                Place place, const std::string& operation) {
+  return CheckOpened(sys, OpenUnchecked(sys, hostPath, flags, name, place, operation), flags, name,
+                     place, operation);
+}
+
+int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
+                  Place place, const std::string& operation) {
+  int fd = OpenHost(sys, hostPath, flags);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT) {
+      int code = MissingError(sys, hostPath);
+      Stop(code, place, operation, name, MissingReason(code));
+    }
+    StopErrno(err, Doing::Open, place, operation, name);
+  }
+  return fd;
+}
+
+int OpenAtKeptPath(SysCalls& sys, const Text& dosName, int flags, Place place,
+                   std::string& hostPath) {
+  if (const std::string* kept = UsableKeptPath(sys, dosName)) {
+    int fd = OpenHost(sys, *kept, flags);
+    if (fd >= 0) {
+      hostPath = *kept;
+      return fd;
+    }
+    sys.ForgetHostPath(dosName);
+  }
+  hostPath = HostPath(sys, dosName);
+  int fd = OpenUnchecked(sys, hostPath, flags, dosName, place, "open");
+  sys.KeepHostPath(dosName, hostPath);
   return fd;
 }
 
@@ -222,6 +254,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
   recordSize = other.recordSize;
   use = std::exchange(other.use, FileUse::Closed);
   position = other.position;
+  sizeSinceOpen = other.sizeSinceOpen;
   buffer = std::move(other.buffer);
   bufferPos = std::exchange(other.bufferPos, 0);
   eof = other.eof;
@@ -236,10 +269,14 @@ DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Pla
   DosFile file;
   file.name = DosName(name);
   int flags = AccessFlags(dos.FileMode, file.name, place);
-  file.hostPath = HostPath(*dos.sys, file.name);
-  int fd = OpenChecked(*dos.sys, file.hostPath, flags, file.name, place, "open");
+  int fd = OpenAtKeptPath(*dos.sys, file.name, flags, place, file.hostPath);
   int lockType = LockTypeFor(dos.FileMode);
   if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, file.name, place);
+  // Looked at once it is locked: the size seen then is the one others
+  // cannot change until the close, so a count needs no second look.
+  struct stat st {};
+  CheckOpened(*dos.sys, fd, flags, file.name, place, "open", &st);
+  file.sizeSinceOpen = st.st_size;
   file.dos = &dos;
   file.fd = fd;
   file.recordSize = recordSize == 0 ? 128 : recordSize;  // DOS's default record size
@@ -289,6 +326,7 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   if (!Reachable(file.position, record.size())) {
     StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), file.name);
   }
+  file.sizeSinceOpen = -1;
   const RecordBefore before = TakeRecordBefore(sys, file, record.size());
   // One call for the whole record: nothing outside it is ever touched, and a
   // short write is reported, not finished piecemeal.
@@ -308,11 +346,15 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
 
 std::uint32_t RecordFileSize(DosFile& file, Place place) {
   RequireRecords(file, place, "find the size of");
-  struct stat st {};
-  if (Retrying([&] { return SysOf(file).Fstat(file.fd, &st); }) != 0) {
-    StopErrno(errno, Doing::Read, place, "find the size of", file.name);
+  std::int64_t size = file.sizeSinceOpen;
+  if (size < 0) {
+    struct stat st {};
+    if (Retrying([&] { return SysOf(file).Fstat(file.fd, &st); }) != 0) {
+      StopErrno(errno, Doing::Read, place, "find the size of", file.name);
+    }
+    size = st.st_size;
   }
-  std::uint64_t records = static_cast<std::uint64_t>(st.st_size) / file.recordSize;
+  std::uint64_t records = static_cast<std::uint64_t>(size) / file.recordSize;
   return static_cast<std::uint32_t>(
       std::min<std::uint64_t>(records, std::numeric_limits<std::uint32_t>::max()));
 }

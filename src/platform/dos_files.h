@@ -44,6 +44,9 @@ class DosFile {
   std::uint32_t recordSize = 0;
   FileUse use = FileUse::Closed;
   std::uint64_t position = 0;  // of a record file, in bytes
+  // A record file's size as seen once it was locked, until the first write
+  // through it; -1 when not known.
+  std::int64_t sizeSinceOpen = -1;
   // Text files read through a buffer.
   std::string buffer;
   std::size_t bufferPos = 0;

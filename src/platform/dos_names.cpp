@@ -124,6 +124,27 @@ const char* MissingReason(int code) {
   return code == doserr::FileNotFound ? "no such file" : "no such directory";
 }
 
+const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
+  const std::string* kept = sys.KeptHostPath(dosName);
+  if (!kept) return nullptr;
+  std::size_t split = dosName.size();
+  while (split > 0 && !IsSeparator(dosName[split - 1])) --split;
+  if (split == 0 && dosName.size() >= 2 && dosName[1] == ':') split = 2;  // "C:NAME"
+  const std::string asked = dosName.substr(split);
+  const std::size_t slash = kept->rfind('/');
+  const std::string found = slash == std::string::npos ? *kept : kept->substr(slash + 1);
+  if (asked.empty() || found == asked) return kept;
+  // A file of the exact spelling that has appeared beside the kept one wins,
+  // as it does in a fresh look-up.
+  struct stat st {};
+  const std::string exact = slash == std::string::npos ? asked : kept->substr(0, slash + 1) + asked;
+  if (Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) == 0) {
+    sys.ForgetHostPath(dosName);
+    return nullptr;
+  }
+  return kept;
+}
+
 }  // namespace dosimpl
 
 std::string HostPath(const Text& dosName) { return HostPath(RealSysCalls(), dosName); }

@@ -62,4 +62,18 @@ int ListingCache::ReadDirectory(const char* path, std::vector<std::string>& name
   return 0;
 }
 
+const std::string* ListingCache::KeptHostPath(const std::string& dosName) {
+  auto kept = hostPaths_.find(dosName);
+  return kept == hostPaths_.end() ? nullptr : &kept->second;
+}
+
+void ListingCache::KeepHostPath(const std::string& dosName, const std::string& hostPath) {
+  if (hostPaths_.size() >= kMaxHostPaths && hostPaths_.find(dosName) == hostPaths_.end()) {
+    hostPaths_.clear();
+  }
+  hostPaths_[dosName] = hostPath;
+}
+
+void ListingCache::ForgetHostPath(const std::string& dosName) { hostPaths_.erase(dosName); }
+
 }  // namespace platform

@@ -7,6 +7,14 @@
 // had already been left alone for a while when it was read, so that a change
 // within one tick of the file system's clock (two seconds on FAT) cannot hide
 // behind an equal time.
+//
+// The host path each DOS name was last found at is kept as well, so the
+// opens of a search reach the file in one call. A kept path is used only by
+// an operation that fails when the name is not there (an open, a look at
+// the entry); the name is then looked up afresh. A name once found thus
+// keeps its spelling while an entry of that spelling is there, even if a
+// second spelling of it (differing only in case, which DOS cannot hold)
+// appears later.
 #pragma once
 
 #include <sys/stat.h>
@@ -26,10 +34,14 @@ class ListingCache : public SysCalls {
   // One look at the directory's times, and no listing read: a directory never
   // listed before answers nullptr without a system call at all.
   const std::vector<std::string>* KeptListing(const char* path) override;
+  const std::string* KeptHostPath(const std::string& dosName) override;
+  void KeepHostPath(const std::string& dosName, const std::string& hostPath) override;
+  void ForgetHostPath(const std::string& dosName) override;
 
   // A directory changed more recently than this is read afresh every time.
   static constexpr std::time_t kSettledSeconds = 3;
   static constexpr std::size_t kMaxDirectories = 64;
+  static constexpr std::size_t kMaxHostPaths = 64;
 
  protected:
   // Reads the directory itself (tests count the reads here).
@@ -50,6 +62,7 @@ class ListingCache : public SysCalls {
   const Listing* Current(const char* path, const struct stat& st);
 
   std::map<std::string, Listing> listings_;
+  std::map<std::string, std::string> hostPaths_;
 };
 
 }  // namespace platform

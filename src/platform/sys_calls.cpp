@@ -28,6 +28,10 @@ int SysCalls::Lock(int fd, int command, struct flock* lock) { return ::fcntl(fd,
 int SysCalls::Unlink(const char* path) { return ::unlink(path); }
 const std::vector<std::string>* SysCalls::KeptListing(const char*) { return nullptr; }
 
+const std::string* SysCalls::KeptHostPath(const std::string&) { return nullptr; }
+void SysCalls::KeepHostPath(const std::string&, const std::string&) {}
+void SysCalls::ForgetHostPath(const std::string&) {}
+
 int SysCalls::ReadDirectory(const char* path, std::vector<std::string>& names) {
   DIR* dir = ::opendir(path);
   if (!dir) return -1;

@@ -36,6 +36,12 @@ class SysCalls {
   // A listing of path already kept and still current, or nullptr when there
   // is none (the plain system keeps none). Valid until the next call.
   virtual const std::vector<std::string>* KeptListing(const char* path);
+  // The host path a DOS name was last found at, or nullptr (the plain system
+  // keeps none). Only a hint: whoever uses it must fall back to a fresh
+  // look-up when the name is not there any more. Valid until the next call.
+  virtual const std::string* KeptHostPath(const std::string& dosName);
+  virtual void KeepHostPath(const std::string& dosName, const std::string& hostPath);
+  virtual void ForgetHostPath(const std::string& dosName);
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // KESHPLAY.DAT on disk: reading and writing single records in place, the
 // count, and the stops of a missing, empty or read-only file.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -120,6 +122,38 @@ TEST_F(PlayerDatabase, MissingFileCountsOneAndStopsEveryRecordOperation) {
   IoStop write = StopOf([&] { WriteCurrentRecord(editor); });
   EXPECT_EQ(write.code(), platform::doserr::FileNotFound);
   EXPECT_FALSE(fs::exists(DatabaseFile())) << "a write must never create the database";
+}
+
+// Only a database that is not there counts 1: one that is there but cannot be
+// opened (a directory of that name, read-only, held by the module) stops the
+// count at the count's own place.
+TEST_F(PlayerDatabase, ACountThatCannotOpenADatabaseThatIsThereStops) {
+  WriteDatabase(Players(2));
+  RecordCount(editor);  // the name found once, as in a search
+
+  fs::permissions(DatabaseFile(), fs::perms::owner_read | fs::perms::group_read);
+  IoStop readOnly = StopOf([&] { RecordCount(editor); });
+  EXPECT_EQ(readOnly.code(), platform::doserr::AccessDenied);
+  EXPECT_EQ(readOnly.place().offset, 0x0290);
+  fs::permissions(DatabaseFile(), fs::perms::owner_read | fs::perms::owner_write);
+
+  const int module = ::open(DatabaseFile().c_str(), O_RDWR);
+  ASSERT_GE(module, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(module, F_OFD_SETLK, &lock), 0);
+  IoStop held = StopOf([&] { RecordCount(editor); });
+  EXPECT_EQ(held.code(), platform::doserr::AccessDenied);
+  ::close(module);
+  EXPECT_EQ(RecordCount(editor), 2u);
+
+  fs::remove(DatabaseFile());
+  fs::create_directory(DatabaseFile());
+  IoStop directory = StopOf([&] { RecordCount(editor); });
+  EXPECT_EQ(directory.code(), platform::doserr::AccessDenied);
+  fs::remove(DatabaseFile());
+  EXPECT_EQ(RecordCount(editor), 1u);
 }
 
 TEST_F(PlayerDatabase, EmptyFileStopsWithAShortReadThatSaysItHoldsNoRecords) {

@@ -93,7 +93,7 @@ TEST_F(Faults, ReadFaults) {
       {"I/O error", {Call::Pread, 1, EIO}, 161},
       {"interrupted", {Call::Pread, 1, EINTR, -1, 2}, 0},
       {"a part at a time", {Call::Pread, 1, 0, 30, 2}, 0},
-      {"size query fails", {Call::Fstat, 2, EIO}, 161},  // the first is the open's own
+      {"the open's look at the file fails", {Call::Fstat, 1, EIO}, 161},
   };
   Record recordD;
   recordD.fill('D');
@@ -114,6 +114,30 @@ TEST_F(Faults, ReadFaults) {
       EXPECT_EQ(r, recordD) << c.what;
     }
   }
+}
+
+// The size seen when the open locked the file stands until a write through it:
+// a count costs no second look, and a file grown by this very handle is
+// looked at again (where that look fails, it is a read fault).
+TEST_F(Faults, TheSizeIsLookedAtAgainOnlyAfterAWrite) {
+  DosFile file = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+  EXPECT_EQ(RecordFileSize(file, here), 5u);
+  EXPECT_EQ(RecordFileSize(file, here), 5u);
+  EXPECT_EQ(sys.Count(Call::Fstat), 1);
+  Record r;
+  r.fill('n');
+  SeekRecord(file, 5, here);
+  WriteRecord(file, r, here);
+  EXPECT_EQ(RecordFileSize(file, here), 6u);
+  CloseFile(file, here);
+
+  FaultySysCalls local;
+  dos.sys = &local;
+  DosFile again = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+  SeekRecord(again, 6, here);
+  WriteRecord(again, r, here);
+  local.Add({Call::Fstat, local.Count(Call::Fstat) + 1, EIO});
+  EXPECT_EQ(StopCode([&] { RecordFileSize(again, here); }), 161);
 }
 
 TEST_F(Faults, OpenFaults) {

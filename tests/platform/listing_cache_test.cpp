@@ -17,11 +17,22 @@ class CountingCache : public ListingCache {
  public:
   int reads = 0;
   int looks = 0;  // looks at one name (lstat)
+  int stats = 0;  // looks that follow links (stat)
+  int opens = 0;
 
   int Lstat(const char* path, struct stat* st) override {
     ++looks;
     return ListingCache::Lstat(path, st);
   }
+  int Stat(const char* path, struct stat* st) override {
+    ++stats;
+    return ListingCache::Stat(path, st);
+  }
+  int Open(const char* path, int flags, mode_t mode) override {
+    ++opens;
+    return ListingCache::Open(path, flags, mode);
+  }
+  void ResetCounts() { reads = looks = stats = opens = 0; }
 
  protected:
   int ListDirectory(const char* path, std::vector<std::string>& names) override {
@@ -184,6 +195,82 @@ TEST_F(KeptLookUp, AListingChangedWithinTheSameSecondIsNeverKept) {
   fs::remove("data/Keshal/KeshPlay.dat");
   SetModifiedAgo("data/Keshal", 0);
   EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/keshplay.dat");
+}
+
+// Host paths kept per DOS name: a name still where it was found costs one
+// call; whatever has changed is looked up afresh, with the errors as always.
+class KeptHostPaths : public KeptLookUp {
+ protected:
+  KeptHostPaths() {
+    dos.sys = &cache;
+    SetFileMode(dos, 18);
+  }
+  // The host path the open reached, or "stop N".
+  std::string OpenedAt(const char* dosName) {
+    try {
+      DosFile file = OpenRecordFile(dos, dosName, 7, here);
+      std::string host = file.hostPath;
+      CloseFile(file, here);
+      return host;
+    } catch (const IoStop& stop) {
+      return "stop " + std::to_string(stop.code());
+    }
+  }
+  bool Exists(const char* dosName) { return FindFirstEntry(dos, dosName, 63); }
+};
+
+TEST_F(KeptHostPaths, ANameStillWhereItWasFoundIsReachedWithoutALookUp) {
+  fs::create_directory("game");
+  WriteBytes("game/KESHPLAY.DAT", "records");
+  SettleAll();
+  EXPECT_EQ(OpenedAt("GAME\\KESHPLAY.DAT"), "game/KESHPLAY.DAT");
+  cache.ResetCounts();
+  EXPECT_EQ(OpenedAt("GAME\\KESHPLAY.DAT"), "game/KESHPLAY.DAT");
+  EXPECT_TRUE(Exists("GAME\\KESHPLAY.DAT"));
+  EXPECT_EQ(cache.opens, 1);
+  EXPECT_EQ(cache.stats, 1) << "the existence test's own look only";
+  EXPECT_EQ(cache.looks, 0);
+  EXPECT_EQ(cache.reads, 0);
+}
+
+TEST_F(KeptHostPaths, ANameThatMovedOrWentIsLookedUpAfresh) {
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_TRUE(Exists("DATA\\KESHAL\\KESHPLAY.DAT"));
+  fs::rename("data/Keshal", "data/KESHAL");
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/KESHAL/KeshPlay.dat");
+  fs::remove("data/KESHAL/KeshPlay.dat");
+  EXPECT_FALSE(Exists("DATA\\KESHAL\\KESHPLAY.DAT"));
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "stop 2");
+  WriteBytes("data/KESHAL/keshplay.dat", "again");
+  EXPECT_TRUE(Exists("DATA\\KESHAL\\KESHPLAY.DAT"));
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/KESHAL/keshplay.dat");
+  fs::remove_all("data/KESHAL");
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "stop 3");
+  EXPECT_FALSE(Exists("DATA\\KESHAL\\KESHPLAY.DAT"));
+}
+
+TEST_F(KeptHostPaths, AFileOfTheExactSpellingBesideTheKeptOneWins) {
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  cache.ResetCounts();
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(cache.reads, 0);
+  EXPECT_EQ(cache.looks, 1) << "one look for the exact spelling";
+  WriteBytes("data/Keshal/KESHPLAY.DAT", "exact");
+  SetModifiedAgo("data/Keshal", 3600);
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
+  fs::remove("data/Keshal/KESHPLAY.DAT");
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+}
+
+TEST_F(KeptHostPaths, ARefusedOpenReadsAsWithoutAKeptPath) {
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  fs::remove("data/Keshal/KeshPlay.dat");
+  fs::create_directory("data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "stop 5");
+  fs::remove("data/Keshal/KeshPlay.dat");
+  WriteBytes("data/Keshal/KeshPlay.dat", "back");
+  fs::permissions("data/Keshal/KeshPlay.dat", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "stop 5") << "read-only";
 }
 
 }  // namespace
