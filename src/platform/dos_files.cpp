@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -185,7 +186,7 @@ int OpenHost(SysCalls& sys, const std::string& hostPath, int flags) {
 }
 
 int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
-                const std::string& operation, struct stat* seen) {
+                const char* operation, struct stat* seen) {
   struct stat st {};
   if (Retrying([&] { return sys.Fstat(fd, &st); }) != 0) {
     int err = errno;
@@ -205,13 +206,13 @@ int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
 }
 
 int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                Place place, const std::string& operation) {
+                Place place, const char* operation) {
   return CheckOpened(sys, OpenUnchecked(sys, hostPath, flags, name, place, operation), flags, name,
                      place, operation);
 }
 
 int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                  Place place, const std::string& operation) {
+                  Place place, const char* operation) {
   int fd = OpenHost(sys, hostPath, flags);
   if (fd < 0) {
     int err = errno;
@@ -296,8 +297,12 @@ void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
     Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
          "the file ends before this record");
   }
-  // Read aside, so a failed read leaves the caller's record as it was.
-  std::vector<std::uint8_t> data(record.size());
+  // Read aside, so a failed read leaves the caller's record as it was; a
+  // player record fits the buffer on the stack.
+  std::array<std::uint8_t, 256> small;
+  std::vector<std::uint8_t> large(record.size() > small.size() ? record.size() : 0);
+  const std::span<std::uint8_t> data = large.empty() ? std::span<std::uint8_t>(small).first(record.size())
+                                                     : std::span<std::uint8_t>(large);
   std::size_t got = 0;
   while (got < data.size()) {
     ssize_t n = Retrying([&] {

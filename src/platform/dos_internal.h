@@ -62,16 +62,16 @@ inline bool IsReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0;
 // Opens hostPath with flags (EINTR retried), refuses directories and, when
 // the open is for writing, read-only files; every refusal is a stop.
 int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                Place place, const std::string& operation);
+                Place place, const char* operation);
 // open() of hostPath with the flags every DOS open adds; -1 and errno on failure.
 int OpenHost(SysCalls& sys, const std::string& hostPath, int flags);
 // The DOS rules for a file just opened (OpenChecked's refusals); returns fd
 // and, when seen is given, what the look at the file saw.
 int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
-                const std::string& operation, struct stat* seen = nullptr);
+                const char* operation, struct stat* seen = nullptr);
 // The open of OpenChecked without its refusals (for a caller that locks first).
 int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                  Place place, const std::string& operation);
+                  Place place, const char* operation);
 // The host path dosName was last found at (SysCalls::KeptHostPath), unless a
 // file spelled exactly as the name's last component has appeared beside it;
 // nullptr when there is none to use. The caller still falls back to a fresh

@@ -130,14 +130,14 @@ const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
   std::size_t split = dosName.size();
   while (split > 0 && !IsSeparator(dosName[split - 1])) --split;
   if (split == 0 && dosName.size() >= 2 && dosName[1] == ':') split = 2;  // "C:NAME"
-  const std::string asked = dosName.substr(split);
+  const std::string_view asked = std::string_view(dosName).substr(split);
   const std::size_t slash = kept->rfind('/');
-  const std::string found = slash == std::string::npos ? *kept : kept->substr(slash + 1);
-  if (asked.empty() || found == asked) return kept;
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  if (asked.empty() || std::string_view(*kept).substr(base) == asked) return kept;
   // A file of the exact spelling that has appeared beside the kept one wins,
   // as it does in a fresh look-up.
   struct stat st {};
-  const std::string exact = slash == std::string::npos ? asked : kept->substr(0, slash + 1) + asked;
+  const std::string exact = kept->substr(0, base) + std::string(asked);
   if (Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) == 0) {
     sys.ForgetHostPath(dosName);
     return nullptr;
