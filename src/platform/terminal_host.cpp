@@ -3,7 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/select.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +26,7 @@
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_kept_screen.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_leave.h"
 #include "platform/terminal_output.h"
 #include "platform/terminal_words.h"
 
@@ -116,6 +119,12 @@ struct TerminalHost::Impl {
   WireScreen wire;  // what the terminal shows, for the cell diff
   int cursorMode = -1;   // the look last asked for: 0 hidden, 1 normal, 2 block
   int cursorShown = -1;  // the look last sent; -1: the terminal's own
+  bool blockShown = false;  // the block look went out since the terminal was taken over
+  bool keypadOn = false;    // curses sent keypad transmit on
+  // The terminal modes as the program found them, put back on leaving; curses
+  // keeps its own copy of the program's modes for taking the terminal again.
+  termios shellModes{};
+  bool shellModesKnown = false;
   KeyDecoder decoder;
   std::deque<DosKey> keys;
   std::map<int, std::string> fallbackKeyNames;
@@ -133,6 +142,8 @@ struct TerminalHost::Impl {
   int UnusedKeyCode();
   void InstallSignals();
   void Leave(const Console* keep);
+  void EndCursesQuietly();
+  void RestoreShellModes();
 
   bool Fits() const { return LINES >= kRows && COLS >= kColumns; }
   void Present(const Console& console);
@@ -153,6 +164,8 @@ struct TerminalHost::Impl {
 void TerminalHost::Impl::Start() {
   setlocale(LC_ALL, "");
   glyphs = GlyphsForLocale(LocaleIsUtf8());
+  // Curses sets the modes on the terminal it writes to.
+  shellModesKnown = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
   // newterm, unlike initscr, reports an unknown terminal instead of exiting.
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
@@ -168,6 +181,7 @@ void TerminalHost::Impl::Start() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  keypadOn = true;
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   SetUpColours();
@@ -251,20 +265,23 @@ void TerminalHost::Impl::InstallSignals() {
   sigdelset(&waitMask, SIGWINCH);
 }
 
+// Leaving is all our own bytes, in one write: only what undoes what the
+// program did, from what the host and the encoder know of the terminal.
 void TerminalHost::Impl::Leave(const Console* keep) {
   if (!active) return;
   active = false;
-  // Curses believes the terminal is in the plain look with its own cursor;
-  // make it so before it leaves.
-  std::string restore;
-  if (wire.penKnown) restore += words.plain;
-  if (cursorShown == 0 || cursorShown == 2) restore += words.cursorNormal;
-  Send(restore);
+  TerminalTaken taken;
+  taken.penKnown = wire.penKnown;
+  taken.pen = wire.pen;
+  taken.cursorShown = cursorShown;
+  taken.blockShown = blockShown;
+  taken.keypadOn = keypadOn;
+  std::string bytes = LeaveSequence(words, depth, taken);
+  if (keep != nullptr) bytes += KeptScreenBytes(*keep, depth, glyphs);
+  Send(bytes);
   Forget(wire);
-  endwin();
-  ClearLeftScreen();
-  if (keep != nullptr) PrintKeptScreen(*keep, depth, glyphs);
-  std::fflush(stdout);
+  EndCursesQuietly();
+  RestoreShellModes();
   // Signals that came meanwhile now only set the flag; then the old handling returns.
   sigprocmask(SIG_SETMASK, &savedMask, nullptr);
   for (std::size_t i = 0; i < kEndSignalCount; ++i) {
@@ -272,6 +289,34 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   }
   cursorMode = -1;
   cursorShown = -1;
+  blockShown = false;
+  keypadOn = false;
+}
+
+// Curses must know that it has given the terminal back: its own signal
+// handlers and its next refresh go by that. But its endwin would send a colour
+// reset, a move to the last line, a line clear and a cursor look of its own
+// after ours, so it writes to /dev/null meanwhile (the end signals are blocked
+// here). Its attempt to set the terminal's modes fails on /dev/null; the
+// caller sets them.
+void TerminalHost::Impl::EndCursesQuietly() {
+  std::fflush(stdout);
+  const int terminal = dup(STDOUT_FILENO);
+  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (terminal >= 0 && sink >= 0 && dup2(sink, STDOUT_FILENO) >= 0) {
+    endwin();
+    std::fflush(stdout);
+    while (dup2(terminal, STDOUT_FILENO) < 0 && errno == EINTR) {
+    }
+  }
+  if (sink >= 0) close(sink);
+  if (terminal >= 0) close(terminal);
+}
+
+void TerminalHost::Impl::RestoreShellModes() {
+  if (!shellModesKnown) return;
+  while (tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes) != 0 && errno == EINTR) {
+  }
 }
 
 // The cursor's looks go out with our own bytes, never through curses, so that
@@ -285,12 +330,16 @@ void TerminalHost::Impl::SetCursor(int mode, std::string& out) {
   if (look == cursorShown || word.empty()) return;
   out += word;
   cursorShown = look;
+  if (look == 2) blockShown = true;
 }
 
 void TerminalHost::Impl::Present(const Console& console) {
   if (!active) {
     // The program goes on after giving the screen back: take it over again.
+    // Curses knows it had left, so its next refresh puts back its modes and
+    // the alternate screen.
     active = true;
+    keypadOn = true;
     InstallSignals();
     clearok(curscr, TRUE);
   }

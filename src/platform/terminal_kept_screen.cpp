@@ -1,10 +1,10 @@
 #include "platform/terminal_kept_screen.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/terminal_cp437.h"
 #include "platform/terminal_curses.h"
+#include "platform/terminal_words.h"
 
 namespace platform {
 
@@ -17,31 +17,29 @@ const char* Capability(const char* name) {
   return value;
 }
 
-void Send(const char* sequence) {
-  if (sequence != nullptr) putp(sequence);
-}
+void Add(std::string& out, const char* sequence) { out += WithoutPadding(sequence); }
 
 // setaf counts colours the ANSI way; the older setf counts them as DOS does.
-void SendColour(const char* ansiCap, const char* dosCap, int dosColour, int colours) {
+void AddColour(std::string& out, const char* ansiCap, const char* dosCap, int dosColour, int colours) {
   if (const char* ansi = Capability(ansiCap)) {
     int colour = AnsiColour(dosColour);
     if (colour >= colours) colour &= 7;
-    putp(tiparm(ansi, colour));
+    Add(out, tiparm(ansi, colour));
   } else if (const char* dos = Capability(dosCap)) {
-    putp(tiparm(dos, dosColour & 7));
+    Add(out, tiparm(dos, dosColour & 7));
   }
 }
 
-void SendLook(std::uint8_t attribute, ColourDepth depth) {
-  Send(Capability("sgr0"));
+void AddLook(std::string& out, std::uint8_t attribute, ColourDepth depth) {
+  Add(out, Capability("sgr0"));
   CellLook look = LookOfAttribute(attribute, depth);
-  if (look.bold) Send(Capability("bold"));
-  if (look.blink) Send(Capability("blink"));
-  if (look.reverse) Send(Capability("rev"));
+  if (look.bold) Add(out, Capability("bold"));
+  if (look.blink) Add(out, Capability("blink"));
+  if (look.reverse) Add(out, Capability("rev"));
   if (depth == ColourDepth::Mono) return;
   int colours = depth == ColourDepth::Sixteen ? 16 : 8;
-  SendColour("setaf", "setf", attribute & 0x0F, colours);
-  SendColour("setab", "setb", (attribute >> 4) & 0x07, colours);
+  AddColour(out, "setaf", "setf", attribute & 0x0F, colours);
+  AddColour(out, "setab", "setb", (attribute >> 4) & 0x07, colours);
 }
 
 bool IsBlank(const Cell& cell) {
@@ -56,21 +54,18 @@ int LastShownColumn(const Console& console, int row) {
   return 0;
 }
 
-void PutGlyph(wchar_t glyph, bool utf8) {
-  std::string text =
-      utf8 ? Utf8Of(static_cast<char32_t>(glyph)) : std::string(1, static_cast<char>(glyph));
-  std::fputs(text.c_str(), stdout);
+void AddGlyph(std::string& out, wchar_t glyph, bool utf8) {
+  if (utf8) {
+    out += Utf8Of(static_cast<char32_t>(glyph));
+  } else {
+    out += static_cast<char>(glyph);
+  }
 }
 
 }  // namespace
 
-void ClearLeftScreen() {
-  if (Capability("smcup") != nullptr) return;
-  Send(Capability("clear"));
-  std::fflush(stdout);
-}
-
-void PrintKeptScreen(const Console& console, ColourDepth depth, const TerminalGlyphs& glyphs) {
+std::string KeptScreenBytes(const Console& console, ColourDepth depth, const TerminalGlyphs& glyphs) {
+  std::string out;
   int lastRow = 0;
   for (int row = 1; row <= kRows; ++row) {
     if (LastShownColumn(console, row) > 0) lastRow = row;
@@ -82,17 +77,17 @@ void PrintKeptScreen(const Console& console, ColourDepth depth, const TerminalGl
       const Cell& cell = CellAt(console, column, row);
       if (cell.attribute != attribute) {
         attribute = cell.attribute;
-        SendLook(cell.attribute, depth);
+        AddLook(out, cell.attribute, depth);
       }
-      PutGlyph(glyphs.glyph[cell.ch], glyphs.utf8);
+      AddGlyph(out, glyphs.glyph[cell.ch], glyphs.utf8);
     }
-    Send(Capability("sgr0"));
+    Add(out, Capability("sgr0"));
     // The terminal is back in its own modes, which may or may not add CR to LF.
-    std::fputs("\r\n", stdout);
+    out += "\r\n";
   }
-  Send(Capability("sgr0"));
-  Send(Capability("op"));
-  std::fflush(stdout);
+  Add(out, Capability("sgr0"));
+  Add(out, Capability("op"));
+  return out;
 }
 
 }  // namespace platform

@@ -61,6 +61,15 @@ struct TerminalWords {
   // The cursor's looks (civis, cnorm, cvvis), sent with the cells in the same
   // write so that a key's answer reaches the terminal in one piece.
   std::string cursorHidden, cursorNormal, cursorBlock;
+  // What taking the terminal over and giving it back need: smcup and rmcup
+  // (empty enterAlternate: there is no alternate screen, the program draws on
+  // the normal one), rmkx, clear, op, and the part of cnorm that undoes civis
+  // alone (all of cnorm where the two are not plain DEC private modes).
+  std::string enterAlternate, leaveAlternate;
+  std::string keypadLocal;
+  std::string clearScreen;
+  std::string defaultColours;
+  std::string cursorShow;
 };
 
 // What the terminal shows, as far as the encoder knows.

@@ -3,23 +3,13 @@
 #include <string>
 
 #include "platform/terminal_curses.h"
+#include "platform/terminal_leave.h"
 
 namespace platform {
 
 namespace {
 
-// A capability as it goes on the wire. Padding ("$<5>") is for terminals of
-// another age; tputs would only add delays.
-std::string Plain(const char* value) {
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
-  std::string s = value;
-  for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
-    const std::size_t end = s.find('>', at);
-    if (end == std::string::npos) break;
-    s.erase(at, end - at + 1);
-  }
-  return s;
-}
+std::string Plain(const char* value) { return WithoutPadding(value); }
 
 const char* Capability(const char* name) {
   char* value = tigetstr(name);
@@ -55,6 +45,17 @@ std::string AnsiParameter(const std::string& sequence) {
 }
 
 }  // namespace
+
+std::string WithoutPadding(const char* value) {
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  std::string s = value;
+  for (std::size_t at = s.find("$<"); at != std::string::npos; at = s.find("$<", at)) {
+    const std::size_t end = s.find('>', at);
+    if (end == std::string::npos) break;
+    s.erase(at, end - at + 1);
+  }
+  return s;
+}
 
 TerminalWords ReadTerminalWords(ColourDepth depth) {
   TerminalWords w;
@@ -117,6 +118,13 @@ TerminalWords ReadTerminalWords(ColourDepth depth) {
   w.cursorHidden = Plain(Capability("civis"));
   w.cursorNormal = Plain(Capability("cnorm"));
   w.cursorBlock = Plain(Capability("cvvis"));
+  w.cursorShow = CursorShowOf(w.cursorHidden, w.cursorNormal);
+
+  w.enterAlternate = Plain(Capability("smcup"));
+  if (!w.enterAlternate.empty()) w.leaveAlternate = Plain(Capability("rmcup"));
+  w.keypadLocal = Plain(Capability("rmkx"));
+  w.clearScreen = Plain(Capability("clear"));
+  w.defaultColours = Plain(Capability("op"));
 
   const bool autoMargin = tigetflag("am") > 0;
   const bool holds = tigetflag("xenl") > 0;

@@ -1,10 +1,16 @@
 // The encoder's words, read once from the terminal's description.
 #pragma once
 
+#include <string>
+
 #include "platform/terminal_colours.h"
 #include "platform/terminal_output.h"
 
 namespace platform {
+
+// A capability as it goes on the wire: padding ("$<5>") is for terminals of
+// another age, where tputs would only add delays. Empty for a missing one.
+std::string WithoutPadding(const char* value);
 
 // Needs the terminal set up by curses (newterm); depth as the host chose it.
 TerminalWords ReadTerminalWords(ColourDepth depth);

@@ -35,6 +35,12 @@ end_with() {
 start_probe
 end_with q 0
 e2e_expect_eq "$(e2e_screen | tr -d ' \n')" "" "normal screen after a normal end"
+# Leaving is the program's own few bytes, the alternate screen left last:
+# nothing of curses' own end (a move to the last line, a line clear, the
+# keypad and colours reset again) comes after it.
+rmcup=$(tput -T xterm-256color rmcup)
+e2e_expect_eq "$(tail -c ${#rmcup} "$E2E_DIR/output" | od -An -c)" "$(printf '%s' "$rmcup" | od -An -c)" \
+  "the last bytes sent"
 e2e_finish
 e2e_note "normal end"
 
