@@ -22,24 +22,36 @@ double MsBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 // One read of what is there; false at the end of the program's output.
+// Reads all the output that is there before looking at any of it, so that the
+// time of the last byte is not put off by our own parsing of the first part.
 bool ReadSome(PtySession& s, Settle& settle) {
+  std::string got;
   char buffer[65536];
-  const ssize_t n = read(s.master, buffer, sizeof buffer);
-  if (n > 0) {
-    s.lastByte = Clock::now();
-    s.bytesRead += static_cast<std::uint64_t>(n);
-    settle.bytes += static_cast<std::uint64_t>(n);
-    FeedVt(s.vt, std::string_view(buffer, static_cast<std::size_t>(n)));
+  bool open = true;
+  for (;;) {
+    const ssize_t n = read(s.master, buffer, sizeof buffer);
+    if (n > 0) {
+      s.lastByte = Clock::now();
+      got.append(buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // EIO: the last holder of the terminal's other side has gone.
+    if (n == 0 || errno != EAGAIN) open = false;
+    break;
+  }
+  if (!got.empty()) {
+    s.bytesRead += got.size();
+    settle.bytes += got.size();
+    FeedVt(s.vt, got);
     if (!s.vt.replies.empty()) {
       const std::string replies = std::move(s.vt.replies);
       s.vt.replies.clear();
       (void)!write(s.master, replies.data(), replies.size());
     }
-    return true;
   }
-  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-  s.eof = true;  // EIO: the last holder of the terminal's other side has gone
-  return false;
+  if (!open) s.eof = true;
+  return open || !got.empty();
 }
 
 // Waits for output at most ms; true when some is ready.

@@ -90,8 +90,11 @@ std::vector<double> MeasureEchoFloor(int samples) {
   for (int i = 0; i < samples; ++i) {
     const std::uint64_t before = s.vt.glyphsWritten;
     const Clock::time_point sent = SendKeys(s, "x");
+    // The same quiet after each echo as after each of the program's keys: a
+    // process idle for 30 ms wakes more slowly than one idle for 2 (the CPU
+    // sleeps deeper, its caches go cold), and the floor must see that too.
     Settle settle = WaitForScreen(
-        s, sent, [before](const VtScreen& vt) { return vt.glyphsWritten > before; }, 2, 0, 200, 1000);
+        s, sent, [before](const VtScreen& vt) { return vt.glyphsWritten > before; }, kQuietMs, 0, 200, 1000);
     if (settle.matched) ms.push_back(settle.ms);
   }
   Abandon(s);
