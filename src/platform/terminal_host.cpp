@@ -26,7 +26,7 @@
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_kept_screen.h"
 #include "platform/terminal_keys.h"
-#include "platform/terminal_leave.h"
+#include "platform/terminal_handover.h"
 #include "platform/terminal_output.h"
 #include "platform/terminal_words.h"
 
@@ -101,6 +101,50 @@ struct FunctionKeyModifier {
 };
 constexpr FunctionKeyModifier kFunctionKeyModifiers[] = {{'2', 13}, {'5', 25}, {'3', 49}};
 
+// Curses' clear of the whole terminal, in the look of pair 0.
+void ClearCursesScreen() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+// Runs `step` with curses writing into a pipe instead of the terminal, and
+// gives what it wrote; curses keeps its output until a refresh, which the
+// steps end with. False, without running the step, when standard output
+// cannot be put aside. The end signals are blocked whenever this runs, so
+// none can find it put aside. (A pipe holds 64 KiB; curses writes a few
+// hundred bytes here at most.)
+bool CursesOutputOf(void (*step)(), std::string& out) {
+  std::fflush(stdout);
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  const int terminal = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  bool ran = false;
+  if (terminal >= 0 && dup2(ends[1], STDOUT_FILENO) >= 0) {
+    step();
+    std::fflush(stdout);
+    while (dup2(terminal, STDOUT_FILENO) < 0 && errno == EINTR) {
+    }
+    ran = true;
+  }
+  close(ends[1]);
+  if (terminal >= 0) close(terminal);
+  char buffer[512];
+  for (;;) {
+    const ssize_t n = read(ends[0], buffer, sizeof buffer);
+    if (n > 0) {
+      out.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  close(ends[0]);
+  return ran;
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr &&
@@ -120,7 +164,8 @@ struct TerminalHost::Impl {
   int cursorMode = -1;   // the look last asked for: 0 hidden, 1 normal, 2 block
   int cursorShown = -1;  // the look last sent; -1: the terminal's own
   bool blockShown = false;  // the block look went out since the terminal was taken over
-  bool keypadOn = false;    // curses sent keypad transmit on
+  bool keypadOn = false;    // keypad transmit went out
+  bool titleSaved = false;  // the alternate screen was entered with the description's title save
   // The terminal modes as the program found them, put back on leaving; curses
   // keeps its own copy of the program's modes for taking the terminal again.
   termios shellModes{};
@@ -142,7 +187,7 @@ struct TerminalHost::Impl {
   int UnusedKeyCode();
   void InstallSignals();
   void Leave(const Console* keep);
-  void EndCursesQuietly();
+  void TakeOver();
   void RestoreShellModes();
 
   bool Fits() const { return LINES >= kRows && COLS >= kColumns; }
@@ -180,14 +225,36 @@ void TerminalHost::Impl::Start() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  keypadOn = true;
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   SetUpColours();
   words = ReadTerminalWords(depth);
-  DefineFallbackKeys();
   InstallSignals();
+  TakeOver();
+  DefineFallbackKeys();
+}
+
+// Curses' own take-over (smcup, its resets, smkx at the first keypad call, the
+// first clear) is held back and passed on less what the program does without.
+void TerminalHost::Impl::TakeOver() {
+  std::string cursesBytes;
+  const bool held = CursesOutputOf(
+      [] {
+        keypad(stdscr, TRUE);
+        ClearCursesScreen();
+      },
+      cursesBytes);
+  if (held) {
+    Send(TakeOverBytes(cursesBytes, words));
+    keypadOn = words.keypadNeeded && !words.keypadTransmit.empty();
+    titleSaved = false;
+  } else {
+    keypad(stdscr, TRUE);
+    ClearCursesScreen();
+    keypadOn = !words.keypadTransmit.empty();
+    titleSaved = !words.titleSave.empty();
+  }
+  MarkCleared(wire, depth);
 }
 
 void TerminalHost::Impl::SetUpColours() {
@@ -276,11 +343,18 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   taken.cursorShown = cursorShown;
   taken.blockShown = blockShown;
   taken.keypadOn = keypadOn;
+  taken.titleSaved = titleSaved;
   std::string bytes = LeaveSequence(words, depth, taken);
   if (keep != nullptr) bytes += KeptScreenBytes(*keep, depth, glyphs);
   Send(bytes);
   Forget(wire);
-  EndCursesQuietly();
+  // Curses must know that it has given the terminal back: its own signal
+  // handlers and its next refresh go by that. But its endwin would send a
+  // colour reset, a move to the last line, a line clear and a cursor look of
+  // its own after ours: what it writes is dropped, and its attempt to set the
+  // terminal's modes on the pipe fails; they are set here.
+  std::string dropped;
+  CursesOutputOf([] { endwin(); }, dropped);
   RestoreShellModes();
   // Signals that came meanwhile now only set the flag; then the old handling returns.
   sigprocmask(SIG_SETMASK, &savedMask, nullptr);
@@ -291,26 +365,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   cursorShown = -1;
   blockShown = false;
   keypadOn = false;
-}
-
-// Curses must know that it has given the terminal back: its own signal
-// handlers and its next refresh go by that. But its endwin would send a colour
-// reset, a move to the last line, a line clear and a cursor look of its own
-// after ours, so it writes to /dev/null meanwhile (the end signals are blocked
-// here). Its attempt to set the terminal's modes fails on /dev/null; the
-// caller sets them.
-void TerminalHost::Impl::EndCursesQuietly() {
-  std::fflush(stdout);
-  const int terminal = dup(STDOUT_FILENO);
-  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (terminal >= 0 && sink >= 0 && dup2(sink, STDOUT_FILENO) >= 0) {
-    endwin();
-    std::fflush(stdout);
-    while (dup2(terminal, STDOUT_FILENO) < 0 && errno == EINTR) {
-    }
-  }
-  if (sink >= 0) close(sink);
-  if (terminal >= 0) close(terminal);
+  titleSaved = false;
 }
 
 void TerminalHost::Impl::RestoreShellModes() {
@@ -339,7 +394,8 @@ void TerminalHost::Impl::Present(const Console& console) {
     // Curses knows it had left, so its next refresh puts back its modes and
     // the alternate screen.
     active = true;
-    keypadOn = true;
+    keypadOn = !words.keypadTransmit.empty();
+    titleSaved = !words.titleSave.empty();
     InstallSignals();
     clearok(curscr, TRUE);
   }
@@ -367,10 +423,7 @@ void TerminalHost::Impl::Draw() {
 // window changes: from then on only our cell diff goes to the terminal, and
 // curses' own copy of the screen stays untouched (so it never refreshes).
 void TerminalHost::Impl::ClearForConsole() {
-  werase(stdscr);
-  clearok(curscr, TRUE);
-  wnoutrefresh(stdscr);
-  doupdate();
+  ClearCursesScreen();
   MarkCleared(wire, depth);
 }
 

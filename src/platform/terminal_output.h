@@ -62,11 +62,15 @@ struct TerminalWords {
   // write so that a key's answer reaches the terminal in one piece.
   std::string cursorHidden, cursorNormal, cursorBlock;
   // What taking the terminal over and giving it back need: smcup and rmcup
-  // (empty enterAlternate: there is no alternate screen, the program draws on
-  // the normal one), rmkx, clear, op, and the part of cnorm that undoes civis
-  // alone (all of cnorm where the two are not plain DEC private modes).
+  // without the window title's save and restore (empty enterAlternate: there
+  // is no alternate screen, the program draws on the normal one), the save
+  // taken out and rmcup whole for when curses enters by itself; smkx and
+  // whether it is needed, rmkx, clear, op, and the part of cnorm that undoes
+  // civis alone (all of cnorm where the two are not plain DEC private modes).
   std::string enterAlternate, leaveAlternate;
-  std::string keypadLocal;
+  std::string titleSave, leaveAlternateRestoringTitle;
+  std::string keypadTransmit, keypadLocal;
+  bool keypadNeeded = true;
   std::string clearScreen;
   std::string defaultColours;
   std::string cursorShow;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/terminal_curses.h"
-#include "platform/terminal_leave.h"
+#include "platform/terminal_handover.h"
 
 namespace platform {
 
@@ -120,8 +120,16 @@ TerminalWords ReadTerminalWords(ColourDepth depth) {
   w.cursorBlock = Plain(Capability("cvvis"));
   w.cursorShow = CursorShowOf(w.cursorHidden, w.cursorNormal);
 
-  w.enterAlternate = Plain(Capability("smcup"));
-  if (!w.enterAlternate.empty()) w.leaveAlternate = Plain(Capability("rmcup"));
+  const std::string smcup = Plain(Capability("smcup"));
+  if (!smcup.empty()) {
+    const AlternateScreenWords alternate = SplitTitleStack(smcup, Plain(Capability("rmcup")));
+    w.enterAlternate = alternate.enter;
+    w.leaveAlternate = alternate.leave;
+    w.titleSave = alternate.titleSave;
+    w.leaveAlternateRestoringTitle = alternate.leaveRestoringTitle;
+  }
+  w.keypadTransmit = Plain(Capability("smkx"));
+  w.keypadNeeded = KeypadTransmitNeeded(w.keypadTransmit);
   w.keypadLocal = Plain(Capability("rmkx"));
   w.clearScreen = Plain(Capability("clear"));
   w.defaultColours = Plain(Capability("op"));

@@ -35,12 +35,16 @@ end_with() {
 start_probe
 end_with q 0
 e2e_expect_eq "$(e2e_screen | tr -d ' \n')" "" "normal screen after a normal end"
-# Leaving is the program's own few bytes, the alternate screen left last:
-# nothing of curses' own end (a move to the last line, a line clear, the
-# keypad and colours reset again) comes after it.
-rmcup=$(tput -T xterm-256color rmcup)
-e2e_expect_eq "$(tail -c ${#rmcup} "$E2E_DIR/output" | od -An -c)" "$(printf '%s' "$rmcup" | od -An -c)" \
+# Taking over and leaving are the program's own few bytes: the alternate
+# screen without the window title's save and restore (the program never sets
+# a title), keypad transmit never sent (the keys sent without it are known),
+# and after the alternate screen is left, nothing of curses' own end (a move
+# to the last line, a line clear, the keypad and colours reset again).
+e2e_expect_eq "$(tail -c 8 "$E2E_DIR/output" | od -An -c)" "$(printf '\e[?1049l' | od -An -c)" \
   "the last bytes sent"
+for sent in $'\e[22;' $'\e[23;' $'\e[?1h' $'\e='; do
+  grep -qaF -- "$sent" "$E2E_DIR/output" && e2e_fail "sent $(printf '%s' "$sent" | od -An -c)"
+done
 e2e_finish
 e2e_note "normal end"
 
