@@ -109,6 +109,13 @@ void ClearCursesScreen() {
   doupdate();
 }
 
+void KeypadOn() { keypad(stdscr, TRUE); }
+
+void KeypadOnAndClear() {
+  KeypadOn();
+  ClearCursesScreen();
+}
+
 // Runs `step` with curses writing into a pipe instead of the terminal, and
 // gives what it wrote; curses keeps its output until a refresh, which the
 // steps end with. False, without running the step, when standard output
@@ -236,24 +243,24 @@ void TerminalHost::Impl::Start() {
 
 // Curses' own take-over (smcup, its resets, smkx at the first keypad call, the
 // first clear) is held back and passed on less what the program does without.
+// A terminal without a clear of its own gets its first clear straight from
+// curses: curses would write the whole screen in blanks, more than a pipe
+// holds. Whatever curses has not written by then goes out later as it is.
 void TerminalHost::Impl::TakeOver() {
   std::string cursesBytes;
-  const bool held = CursesOutputOf(
-      [] {
-        keypad(stdscr, TRUE);
-        ClearCursesScreen();
-      },
-      cursesBytes);
+  const bool clearHeld = !words.clearScreen.empty();
+  const bool held = CursesOutputOf(clearHeld ? KeypadOnAndClear : KeypadOn, cursesBytes);
   if (held) {
     Send(TakeOverBytes(cursesBytes, words));
-    keypadOn = words.keypadNeeded && !words.keypadTransmit.empty();
-    titleSaved = false;
   } else {
     keypad(stdscr, TRUE);
-    ClearCursesScreen();
-    keypadOn = !words.keypadTransmit.empty();
-    titleSaved = !words.titleSave.empty();
   }
+  if (!held || !clearHeld) ClearCursesScreen();
+  const auto sentAsItIs = [&](const std::string& word) {
+    return !word.empty() && (!held || cursesBytes.find(word) == std::string::npos);
+  };
+  keypadOn = sentAsItIs(words.keypadTransmit) || (held && words.keypadNeeded && !words.keypadTransmit.empty());
+  titleSaved = sentAsItIs(words.titleSave);
   MarkCleared(wire, depth);
 }
 
