@@ -36,14 +36,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The one thing a signal handler may touch. Written only by OnSignal; read by
-// the key wait and the pause, which turn it into a TerminalSignal.
+// The only things the signal handlers touch, read by the key wait and the
+// pause: an end signal, turned into a TerminalSignal; a stop asked for
+// (SIGTSTP), for which the terminal is given back first; a continue after a
+// stop the program could not see coming (SIGSTOP), after which the screen is
+// drawn afresh.
 volatile std::sig_atomic_t gEndSignal = 0;
+volatile std::sig_atomic_t gStopAsked = 0;
+volatile std::sig_atomic_t gContinued = 0;
 
 void OnSignal(int signal) { gEndSignal = signal; }
+void OnStop(int) { gStopAsked = 1; }
+void OnContinue(int) { gContinued = 1; }
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::size_t kEndSignalCount = std::size(kEndSignals);
+// The end signals, then the stop and the continue.
+constexpr int kHandledSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT};
+constexpr std::size_t kHandledSignalCount = std::size(kHandledSignals);
+
+using SignalHandler = void (*)(int);
+SignalHandler HandlerOf(int signal) {
+  if (signal == SIGTSTP) return OnStop;
+  if (signal == SIGCONT) return OnContinue;
+  return OnSignal;
+}
 
 // Keys typed while the program is busy or the window is too small; a PC's
 // keyboard buffer is smaller still.
@@ -173,17 +188,20 @@ struct TerminalHost::Impl {
   bool blockShown = false;  // the block look went out since the terminal was taken over
   bool keypadOn = false;    // keypad transmit went out
   bool titleSaved = false;  // the alternate screen was entered with the description's title save
-  // The terminal modes as the program found them, put back on leaving; curses
-  // keeps its own copy of the program's modes for taking the terminal again.
+  // The terminal modes as the program found them, put back on leaving, and
+  // the program's own, put back on taking the terminal again (curses' attempt
+  // to do either goes into the pipe that holds its output back).
   termios shellModes{};
   bool shellModesKnown = false;
+  termios programModes{};
+  bool programModesKnown = false;
   KeyDecoder decoder;
   std::deque<DosKey> keys;
   std::map<int, std::string> fallbackKeyNames;
-  struct sigaction savedActions[kEndSignalCount] = {};
-  bool handled[kEndSignalCount] = {};
+  struct sigaction savedActions[kHandledSignalCount] = {};
+  bool handled[kHandledSignalCount] = {};
   sigset_t savedMask{};
-  sigset_t waitMask{};  // the mask while waiting: every end signal and SIGWINCH let through
+  sigset_t waitMask{};  // the mask while waiting: every handled signal and SIGWINCH let through
   // A terminal that stays readable but delivers nothing has hung up.
   bool wokeReadable = false;
   int silentWakes = 0;
@@ -195,7 +213,10 @@ struct TerminalHost::Impl {
   void InstallSignals();
   void Leave(const Console* keep);
   void TakeOver();
-  void RestoreShellModes();
+  void TakeAgain();
+  void StopAsAsked();
+  void DrawAfresh();
+  static void SetModes(const termios& modes, bool known);
 
   bool Fits() const { return LINES >= kRows && COLS >= kColumns; }
   void Present(const Console& console);
@@ -228,9 +249,12 @@ void TerminalHost::Impl::Start() {
   set_term(screen);
   active = true;
   gEndSignal = 0;
+  gStopAsked = 0;
+  gContinued = 0;
   raw();
   noecho();
   nonl();
+  programModesKnown = tcgetattr(STDOUT_FILENO, &programModes) == 0;
   intrflush(stdscr, FALSE);
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
@@ -313,29 +337,31 @@ int TerminalHost::Impl::UnusedKeyCode() {
   return 0;
 }
 
-// The end signals and SIGWINCH stay blocked except inside the wait for input,
-// so none can slip in between the last look at the flag and the wait, and no
-// other system call of the program is ever interrupted by them.
+// The handled signals and SIGWINCH stay blocked except inside the wait for
+// input, so none can slip in between the last look at the flags and the wait,
+// and no other system call of the program is ever interrupted by them.
 void TerminalHost::Impl::InstallSignals() {
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: the wait must wake up
   sigset_t block;
   sigemptyset(&block);
   sigaddset(&block, SIGWINCH);
-  for (std::size_t i = 0; i < kEndSignalCount; ++i) {
+  for (std::size_t i = 0; i < kHandledSignalCount; ++i) {
+    const int signal = kHandledSignals[i];
     struct sigaction current = {};
-    sigaction(kEndSignals[i], nullptr, &current);
-    // A signal ignored when we started (nohup) stays ignored.
+    sigaction(signal, nullptr, &current);
+    // A signal ignored when we started (nohup; a shell without job control)
+    // stays ignored.
     handled[i] = current.sa_handler != SIG_IGN;
     if (!handled[i]) continue;
-    sigaction(kEndSignals[i], &action, &savedActions[i]);
-    sigaddset(&block, kEndSignals[i]);
+    struct sigaction action = {};
+    action.sa_handler = HandlerOf(signal);
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the wait must wake up
+    sigaction(signal, &action, &savedActions[i]);
+    sigaddset(&block, signal);
   }
   sigprocmask(SIG_BLOCK, &block, &savedMask);
   waitMask = savedMask;
-  for (int s : kEndSignals) sigdelset(&waitMask, s);
+  for (int s : kHandledSignals) sigdelset(&waitMask, s);
   sigdelset(&waitMask, SIGWINCH);
 }
 
@@ -362,11 +388,11 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   // terminal's modes on the pipe fails; they are set here.
   std::string dropped;
   CursesOutputOf([] { endwin(); }, dropped);
-  RestoreShellModes();
-  // Signals that came meanwhile now only set the flag; then the old handling returns.
+  SetModes(shellModes, shellModesKnown);
+  // Signals that came meanwhile now only set the flags; then the old handling returns.
   sigprocmask(SIG_SETMASK, &savedMask, nullptr);
-  for (std::size_t i = 0; i < kEndSignalCount; ++i) {
-    if (handled[i]) sigaction(kEndSignals[i], &savedActions[i], nullptr);
+  for (std::size_t i = 0; i < kHandledSignalCount; ++i) {
+    if (handled[i]) sigaction(kHandledSignals[i], &savedActions[i], nullptr);
   }
   cursorMode = -1;
   cursorShown = -1;
@@ -375,10 +401,47 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   titleSaved = false;
 }
 
-void TerminalHost::Impl::RestoreShellModes() {
-  if (!shellModesKnown) return;
-  while (tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes) != 0 && errno == EINTR) {
+void TerminalHost::Impl::SetModes(const termios& modes, bool known) {
+  if (!known) return;
+  while (tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
   }
+}
+
+// The program goes on after giving the screen back: curses comes back (its
+// modes, the alternate screen, a clear) the way it first took the terminal
+// over, and the whole console is drawn again.
+void TerminalHost::Impl::TakeAgain() {
+  active = true;
+  gStopAsked = 0;
+  gContinued = 0;
+  InstallSignals();
+  TakeOver();
+  SetModes(programModes, programModesKnown);
+}
+
+// SIGTSTP (the operator's shell, or a kill): the terminal is given back as it
+// was found, the program stops as the signal asks, and on SIGCONT takes the
+// terminal again and draws the console whole.
+void TerminalHost::Impl::StopAsAsked() {
+  const Console kept = shown;
+  Leave(nullptr);
+  struct sigaction stop = {}, before = {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &before);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &before, nullptr);
+  Present(kept);
+}
+
+// After a stop the program could not see coming (SIGSTOP), the shell may have
+// written on the screen and set its own modes: both are put right.
+void TerminalHost::Impl::DrawAfresh() {
+  SetModes(programModes, programModesKnown);
+  Forget(wire);
+  cursorMode = -1;
+  cursorShown = -1;
+  Draw();
 }
 
 // The cursor's looks go out with our own bytes, never through curses, so that
@@ -396,16 +459,7 @@ void TerminalHost::Impl::SetCursor(int mode, std::string& out) {
 }
 
 void TerminalHost::Impl::Present(const Console& console) {
-  if (!active) {
-    // The program goes on after giving the screen back: take it over again.
-    // Curses knows it had left, so its next refresh puts back its modes and
-    // the alternate screen.
-    active = true;
-    keypadOn = !words.keypadTransmit.empty();
-    titleSaved = !words.titleSave.empty();
-    InstallSignals();
-    clearok(curscr, TRUE);
-  }
+  if (!active) TakeAgain();
   shown = console;
   Draw();
 }
@@ -471,6 +525,15 @@ void TerminalHost::Impl::DrawNotice() {
 
 void TerminalHost::Impl::CheckSignal() {
   if (gEndSignal != 0) throw TerminalSignal(gEndSignal);
+  if (gStopAsked != 0) {
+    gStopAsked = 0;
+    gContinued = 0;
+    StopAsAsked();
+  }
+  if (gContinued != 0) {
+    gContinued = 0;
+    DrawAfresh();
+  }
 }
 
 std::optional<std::string_view> TerminalHost::Impl::KeyName(wint_t code) {

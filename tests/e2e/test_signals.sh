@@ -61,3 +61,60 @@ for signal in TERM:15 HUP:1 INT:2 QUIT:3; do
   done
 done
 e2e_note "$cases signal cases"
+
+
+# A stop the editor cannot see coming (SIGSTOP): whatever the shell writes on
+# the screen meanwhile is painted over at SIGCONT, and keys are read again.
+pane_tty() { e2e_tmux display-message -p -t "$E2E_PANE" '#{pane_tty}'; }
+alternate_is() { [ "$(e2e_alternate_on)" = "$1" ]; }
+cp "$E2E_DIR/pristine.dat" "$run/KESHPLAY.DAT"
+e2e_start -d "$run" -- "$program"
+e2e_wait_text "Input key to change"
+header=$(e2e_row 2)
+e2e_signal STOP
+printf '\r[1]+  Stopped, said the shell' >"$(pane_tty)"
+e2e_wait_text "Stopped, said the shell"
+e2e_signal CONT
+e2e_wait_gone "Stopped, said the shell"
+e2e_wait_row 2 "$header"
+e2e_type "]"
+e2e_wait_text "Record Number:  2 of"
+e2e_type "Q"
+e2e_keys Enter
+e2e_wait_exit
+e2e_expect_terminal_restored
+e2e_finish
+e2e_note "SIGSTOP: the screen painted whole again at SIGCONT"
+
+# A stop asked for (SIGTSTP, from a shell with job control): the terminal is
+# given back for as long as the editor is stopped, and taken again with the
+# screen whole when the shell brings it back with fg.
+# (The shell's prompt and messages go to the harness's error file.)
+stopped() { case $(ps -o stat= -p "$editor") in T*) true ;; *) false ;; esac; }
+e2e_start -d "$run" -- bash --norc --noprofile -i
+e2e_type "$program"
+e2e_keys Enter
+e2e_wait_text "Input key to change"
+header=$(e2e_row 2)
+editor=$(pgrep -n -x -f -- "$program") || e2e_fail "no editor process"
+kill -s TSTP "$editor"
+e2e_wait_for "the editor to stop" stopped
+e2e_wait_for "the normal screen while stopped" alternate_is 0
+e2e_expect_eq "$(e2e_cursor_flag)" 1 "cursor visible while stopped"
+e2e_type "fg"
+e2e_keys Enter
+e2e_wait_for "the alternate screen again" alternate_is 1
+e2e_wait_row 2 "$header"
+e2e_type "]"
+e2e_wait_text "Record Number:  2 of"
+e2e_type "Q"
+e2e_keys Enter
+e2e_wait_for "the editor to end" e2e_not kill -0 "$editor" 2>/dev/null
+e2e_expect_eq "$(e2e_alternate_on)" 0 "alternate screen after the end"
+e2e_expect_eq "$(e2e_cursor_flag)" 1 "cursor visible after the end"
+e2e_type "exit"
+e2e_keys Enter
+e2e_wait_exit
+e2e_expect_stty_restored
+e2e_finish
+e2e_note "SIGTSTP: terminal given back while stopped, taken again whole at fg"
