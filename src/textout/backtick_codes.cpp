@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -29,27 +30,38 @@ const BacktickCode* FindColourCode(char c) {
 
 }  // namespace
 
-Text BacktickToTilde(const Text& text) {
-  Text s = platform::Cut(text);
-  // Each pass removes the first "`" and inserts none, so the loop ends; "``"
-  // is therefore no escape: the second "`" pairs with what follows it.
-  for (std::size_t p = s.find('`'); p != Text::npos; p = s.find('`', p)) {
-    if (p + 1 == s.size()) {
-      s.erase(p, 1);
-      break;
+// One pass over the text, with the result the rewrite has when the text is
+// cut to 255 characters after every colour code: a code grows the text by two,
+// and what then stands past the 255th character is lost, later codes with it.
+Text BacktickToTilde(std::string_view text) {
+  const std::string_view s = text.substr(0, std::min(text.size(), platform::kTextMax));
+  Text out;
+  out.reserve(std::min(2 * s.size(), platform::kTextMax));  // a code at most doubles its two characters
+  std::size_t end = s.size();  // where the text is cut so far
+  std::size_t i = 0;
+  while (i < end) {
+    if (s[i] != '`') {
+      out += s[i++];
+      continue;
     }
-    const char c = UpperChar(s[p + 1]);
+    // "``" is no escape: a "`" that loses its code leaves the next one to pair with what follows.
+    if (i + 1 == end) break;  // a closing "`" is dropped
+    const char c = UpperChar(s[i + 1]);
     if (const BacktickCode* colour = FindColourCode(c)) {
-      s.replace(p, 2, colour->command);
-      s = platform::Cut(s);
-      p += colour->command.size();
+      out += colour->command;
+      i += 2;
+      if (out.size() >= platform::kTextMax) {
+        out.resize(platform::kTextMax);
+        break;
+      }
+      end = std::min(end, i + (platform::kTextMax - out.size()));
     } else if (c == 'B') {
-      s.erase(p, 2);
+      i += 2;
     } else {
-      s.erase(p, 1);
+      i += 1;
     }
   }
-  return s;
+  return out;
 }
 
 }  // namespace textout
