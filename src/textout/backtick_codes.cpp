@@ -21,12 +21,17 @@ constexpr std::array<BacktickCode, 15> kColourCodes{{
     {'!', "~C0B"}, {'@', "~C0C"}, {'#', "~C0D"}, {'$', "~C0E"}, {'%', "~C0F"},
 }};
 
-const BacktickCode* FindColourCode(char c) {
+// The table above indexed by code character, so a code is found in one step;
+// an empty command: no colour code.
+constexpr std::array<std::string_view, 256> kCommandOfCode = [] {
+  std::array<std::string_view, 256> commands{};
   for (const BacktickCode& entry : kColourCodes) {
-    if (entry.code == c) return &entry;
+    commands[static_cast<unsigned char>(entry.code)] = entry.command;
   }
-  return nullptr;
-}
+  return commands;
+}();
+
+std::string_view ColourCommand(char c) { return kCommandOfCode[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -35,33 +40,34 @@ const BacktickCode* FindColourCode(char c) {
 // and what then stands past the 255th character is lost, later codes with it.
 Text BacktickToTilde(std::string_view text) {
   const std::string_view s = text.substr(0, std::min(text.size(), platform::kTextMax));
-  Text out;
-  out.reserve(std::min(2 * s.size(), platform::kTextMax));  // a code at most doubles its two characters
+  // Built in place, with room for a colour command that overshoots 255 until the cut.
+  std::array<char, platform::kTextMax + 4> out;
+  std::size_t length = 0;
   std::size_t end = s.size();  // where the text is cut so far
   std::size_t i = 0;
   while (i < end) {
     if (s[i] != '`') {
-      out += s[i++];
+      out[length++] = s[i++];
       continue;
     }
     // "``" is no escape: a "`" that loses its code leaves the next one to pair with what follows.
     if (i + 1 == end) break;  // a closing "`" is dropped
     const char c = UpperChar(s[i + 1]);
-    if (const BacktickCode* colour = FindColourCode(c)) {
-      out += colour->command;
+    if (const std::string_view colour = ColourCommand(c); !colour.empty()) {
+      for (char command : colour) out[length++] = command;
       i += 2;
-      if (out.size() >= platform::kTextMax) {
-        out.resize(platform::kTextMax);
+      if (length >= platform::kTextMax) {
+        length = platform::kTextMax;
         break;
       }
-      end = std::min(end, i + (platform::kTextMax - out.size()));
+      end = std::min(end, i + (platform::kTextMax - length));
     } else if (c == 'B') {
       i += 2;
     } else {
       i += 1;
     }
   }
-  return out;
+  return Text(out.data(), length);
 }
 
 }  // namespace textout

@@ -42,6 +42,15 @@ void CarryOut(platform::Console& console, std::string_view command) {
   }
 }
 
+// Where the characters from `from` on that are no command end: at the next
+// "~" or the text's end. A loop, not a library search: the stretches between
+// colour commands are a few characters long.
+std::size_t PlainRunEnd(std::string_view s, std::size_t from) {
+  std::size_t end = from;
+  while (end < s.size() && s[end] != '~') ++end;
+  return end;
+}
+
 }  // namespace
 
 std::size_t TildeCommandLength(char letter) {
@@ -87,7 +96,7 @@ Text TranslatedText(const CodedOutput& out, std::string_view text) {
 void WriteTranslated(platform::Console& console, std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
-    const std::size_t tilde = std::min(s.find('~', i), s.size());
+    const std::size_t tilde = PlainRunEnd(s, i);
     platform::ConsoleWrite(console, s.substr(i, tilde - i));
     i = tilde;
     if (i + 1 >= s.size()) break;  // the end, or a closing "~", which is dropped
@@ -105,7 +114,7 @@ Text VisibleText(std::string_view s) {
   visible.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
-    const std::size_t tilde = std::min(s.find('~', i), s.size());
+    const std::size_t tilde = PlainRunEnd(s, i);
     visible.append(s.substr(i, tilde - i));
     i = tilde;
     if (i == s.size()) break;
