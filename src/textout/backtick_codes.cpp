@@ -4,6 +4,7 @@
 
 #include "textout/coded_text.h"
 #include "textout/text_helpers.h"
+#include "textout/tilde_commands.h"
 
 namespace textout {
 
@@ -38,10 +39,9 @@ std::string_view ColourCommand(char c) { return kCommandOfCode[static_cast<unsig
 // One pass over the text, with the result the rewrite has when the text is
 // cut to 255 characters after every colour code: a code grows the text by two,
 // and what then stands past the 255th character is lost, later codes with it.
-Text BacktickToTilde(std::string_view text) {
+std::string_view BacktickToTildeIn(std::string_view text, TranslationBuffer& buffer) {
   const std::string_view s = text.substr(0, std::min(text.size(), platform::kTextMax));
-  // Built in place, with room for a colour command that overshoots 255 until the cut.
-  std::array<char, platform::kTextMax + 4> out;
+  char* const out = buffer.data();
   std::size_t length = 0;
   std::size_t end = s.size();  // where the text is cut so far
   std::size_t i = 0;
@@ -67,7 +67,12 @@ Text BacktickToTilde(std::string_view text) {
       i += 1;
     }
   }
-  return Text(out.data(), length);
+  return std::string_view(out, length);
+}
+
+Text BacktickToTilde(std::string_view text) {
+  TranslationBuffer buffer;
+  return Text(BacktickToTildeIn(text, buffer));
 }
 
 }  // namespace textout

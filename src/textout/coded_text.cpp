@@ -5,7 +5,8 @@
 namespace textout {
 
 void WriteCoded(CodedOutput& out, std::string_view text) {
-  WriteTranslated(out.machine.console, TranslatedText(out, text));
+  TranslationBuffer buffer;
+  WriteTranslated(out.machine.console, TranslatedText(out, text, buffer));
 }
 
 void WriteCodedLine(CodedOutput& out, std::string_view text) {
@@ -16,7 +17,8 @@ void WriteCodedLine(CodedOutput& out, std::string_view text) {
 // The text is translated once, for its width and for its writing.
 void WriteCodedCentred(CodedOutput& out, std::string_view text) {
   platform::Console& console = out.machine.console;
-  const Text translated = TranslatedText(out, text);
+  TranslationBuffer buffer;
+  const std::string_view translated = TranslatedText(out, text, buffer);
   const std::size_t visible = VisibleText(translated).size();
   // An 8-bit column: 80 or more visible characters give 0 or wrap past 255, off
   // the screen, so the text then starts where the cursor is.

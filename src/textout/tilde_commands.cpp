@@ -89,8 +89,10 @@ void SetColourPair(platform::Console& console, char b, char f) {
   }
 }
 
-Text TranslatedText(const CodedOutput& out, std::string_view text) {
-  return out.TranslateBackticks ? BacktickToTilde(text) : platform::Cut(text);
+std::string_view TranslatedText(const CodedOutput& out, std::string_view text,
+                                TranslationBuffer& buffer) {
+  if (out.TranslateBackticks) return BacktickToTildeIn(text, buffer);
+  return text.substr(0, std::min(text.size(), platform::kTextMax));
 }
 
 void WriteTranslated(platform::Console& console, std::string_view s) {
@@ -124,14 +126,16 @@ Text VisibleText(std::string_view s) {
 }
 
 Text RenderCodes(CodedOutput& out, std::string_view text) {
-  Text s = TranslatedText(out, text);
-  if (s.find('~') == Text::npos) return s;
+  TranslationBuffer buffer;
+  const std::string_view s = TranslatedText(out, text, buffer);
+  if (s.find('~') == std::string_view::npos) return Text(s);
   WriteTranslated(out.machine.console, s);
   return Text();
 }
 
 Text StripCodes(const CodedOutput& out, std::string_view text) {
-  return VisibleText(TranslatedText(out, text));
+  TranslationBuffer buffer;
+  return VisibleText(TranslatedText(out, text, buffer));
 }
 
 }  // namespace textout
