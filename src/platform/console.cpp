@@ -53,8 +53,14 @@ const Cell& CellAt(const Console& console, int column, int row) {
   return console.cells[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
 }
 
+// One blank row, copied to every row: filling all 2,000 two-byte cells in one
+// go compiles to a loop several times slower than these block copies.
 void ClearScreen(Console& console) {
-  console.cells.fill(Cell{' ', console.attribute});
+  std::array<Cell, kColumns> blankRow;
+  blankRow.fill(Cell{' ', console.attribute});
+  for (int row = 0; row < kRows; ++row) {
+    std::copy(blankRow.begin(), blankRow.end(), console.cells.begin() + row * kColumns);
+  }
   console.column = 1;
   console.row = 1;
 }
