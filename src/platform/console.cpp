@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,25 @@ void LineFeed(Console& console) {
   }
 }
 
+bool IsLineControl(char ch) { return ch == '\r' || ch == '\n'; }
+
+// Puts the text's first glyphs, up to a CR or LF, that fit left of the cursor
+// row's last column, where no wrap and no scroll can happen, and returns how
+// many. Cursor and attribute are read once: a store into a cell may alias
+// them for the compiler, which would otherwise reload them for every glyph.
+std::size_t PutGlyphsBeforeRowEnd(Console& console, std::string_view text) {
+  Cell* const cells = &CellAt(console, console.column, console.row);
+  const std::uint8_t attribute = console.attribute;
+  const auto room = static_cast<std::size_t>(kColumns - console.column);
+  const std::size_t most = std::min(text.size(), room);
+  std::size_t n = 0;
+  for (; n < most && !IsLineControl(text[n]); ++n) {
+    cells[n] = Cell{static_cast<std::uint8_t>(text[n]), attribute};
+  }
+  console.column += static_cast<int>(n);
+  return n;
+}
+
 }  // namespace
 
 Cell& CellAt(Console& console, int column, int row) {
@@ -32,8 +53,14 @@ const Cell& CellAt(const Console& console, int column, int row) {
   return console.cells[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))];
 }
 
+// One blank row, copied to every row: filling all 2,000 two-byte cells in one
+// go compiles to a loop several times slower than these block copies.
 void ClearScreen(Console& console) {
-  console.cells.fill(Cell{' ', console.attribute});
+  std::array<Cell, kColumns> blankRow;
+  blankRow.fill(Cell{' ', console.attribute});
+  for (int row = 0; row < kRows; ++row) {
+    std::copy(blankRow.begin(), blankRow.end(), console.cells.begin() + row * kColumns);
+  }
   console.column = 1;
   console.row = 1;
 }
@@ -81,8 +108,14 @@ void ConsoleWriteChar(Console& console, std::uint8_t ch) {
   }
 }
 
+// Byte for byte what ConsoleWriteChar does, with the glyphs of each row put in one go.
 void ConsoleWrite(Console& console, std::string_view text) {
-  for (char ch : text) ConsoleWriteChar(console, static_cast<std::uint8_t>(ch));
+  while (!text.empty()) {
+    text.remove_prefix(PutGlyphsBeforeRowEnd(console, text));
+    if (text.empty()) break;
+    ConsoleWriteChar(console, static_cast<std::uint8_t>(text.front()));  // CR, LF or the row's last cell
+    text.remove_prefix(1);
+  }
 }
 
 void ConsoleWriteLine(Console& console, std::string_view text) {

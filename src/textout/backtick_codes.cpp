@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "textout/coded_text.h"
 #include "textout/text_helpers.h"
+#include "textout/tilde_commands.h"
 
 namespace textout {
 
@@ -20,36 +22,57 @@ constexpr std::array<BacktickCode, 15> kColourCodes{{
     {'!', "~C0B"}, {'@', "~C0C"}, {'#', "~C0D"}, {'$', "~C0E"}, {'%', "~C0F"},
 }};
 
-const BacktickCode* FindColourCode(char c) {
+// The table above indexed by code character, so a code is found in one step;
+// an empty command: no colour code.
+constexpr std::array<std::string_view, 256> kCommandOfCode = [] {
+  std::array<std::string_view, 256> commands{};
   for (const BacktickCode& entry : kColourCodes) {
-    if (entry.code == c) return &entry;
+    commands[static_cast<unsigned char>(entry.code)] = entry.command;
   }
-  return nullptr;
-}
+  return commands;
+}();
+
+std::string_view ColourCommand(char c) { return kCommandOfCode[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
-Text BacktickToTilde(const Text& text) {
-  Text s = platform::Cut(text);
-  // Each pass removes the first "`" and inserts none, so the loop ends; "``"
-  // is therefore no escape: the second "`" pairs with what follows it.
-  for (std::size_t p = s.find('`'); p != Text::npos; p = s.find('`', p)) {
-    if (p + 1 == s.size()) {
-      s.erase(p, 1);
-      break;
+// One pass over the text, with the result the rewrite has when the text is
+// cut to 255 characters after every colour code: a code grows the text by two,
+// and what then stands past the 255th character is lost, later codes with it.
+std::string_view BacktickToTildeIn(std::string_view text, TranslationBuffer& buffer) {
+  const std::string_view s = text.substr(0, std::min(text.size(), platform::kTextMax));
+  char* const out = buffer.data();
+  std::size_t length = 0;
+  std::size_t end = s.size();  // where the text is cut so far
+  std::size_t i = 0;
+  while (i < end) {
+    if (s[i] != '`') {
+      out[length++] = s[i++];
+      continue;
     }
-    const char c = UpperChar(s[p + 1]);
-    if (const BacktickCode* colour = FindColourCode(c)) {
-      s.replace(p, 2, colour->command);
-      s = platform::Cut(s);
-      p += colour->command.size();
+    // "``" is no escape: a "`" that loses its code leaves the next one to pair with what follows.
+    if (i + 1 == end) break;  // a closing "`" is dropped
+    const char c = UpperChar(s[i + 1]);
+    if (const std::string_view colour = ColourCommand(c); !colour.empty()) {
+      for (char command : colour) out[length++] = command;
+      i += 2;
+      if (length >= platform::kTextMax) {
+        length = platform::kTextMax;
+        break;
+      }
+      end = std::min(end, i + (platform::kTextMax - length));
     } else if (c == 'B') {
-      s.erase(p, 2);
+      i += 2;
     } else {
-      s.erase(p, 1);
+      i += 1;
     }
   }
-  return s;
+  return std::string_view(out, length);
+}
+
+Text BacktickToTilde(std::string_view text) {
+  TranslationBuffer buffer;
+  return Text(BacktickToTildeIn(text, buffer));
 }
 
 }  // namespace textout

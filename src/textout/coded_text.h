@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/machine.h"
@@ -24,18 +25,18 @@ struct CodedOutput {
 int HexDigitValue(char c);
 // The pair b, f: background b, foreground f; blink when b is 8 or more.
 void SetColourPair(platform::Console& console, char b, char f);
-Text BacktickToTilde(const Text& text);
+Text BacktickToTilde(std::string_view text);
 // Carries out the text's codes on the console. A text without "~" (after the
 // backtick rewrite) is returned whole, unwritten, for the caller to write in
 // one piece; otherwise everything is written and the empty text returned.
-Text RenderCodes(CodedOutput& out, const Text& text);
+Text RenderCodes(CodedOutput& out, std::string_view text);
 // The visible characters only: exactly what RenderCodes would show.
-Text StripCodes(const CodedOutput& out, const Text& text);
+Text StripCodes(const CodedOutput& out, std::string_view text);
 
-void WriteCoded(CodedOutput& out, const Text& text);
-void WriteCodedLine(CodedOutput& out, const Text& text);
-void WriteCodedCentred(CodedOutput& out, const Text& text);
-void WriteCodedAt(CodedOutput& out, std::uint8_t column, std::uint8_t row, const Text& text);
+void WriteCoded(CodedOutput& out, std::string_view text);
+void WriteCodedLine(CodedOutput& out, std::string_view text);
+void WriteCodedCentred(CodedOutput& out, std::string_view text);
+void WriteCodedAt(CodedOutput& out, std::uint8_t column, std::uint8_t row, std::string_view text);
 void BlankLines(CodedOutput& out, std::uint8_t count);
 
 }  // namespace textout

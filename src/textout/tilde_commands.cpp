@@ -1,5 +1,6 @@
 #include "textout/tilde_commands.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "textout/coded_text.h"
@@ -41,8 +42,13 @@ void CarryOut(platform::Console& console, std::string_view command) {
   }
 }
 
-Text Translated(const CodedOutput& out, const Text& text) {
-  return out.TranslateBackticks ? BacktickToTilde(text) : platform::Cut(text);
+// Where the characters from `from` on that are no command end: at the next
+// "~" or the text's end. A loop, not a library search: the stretches between
+// colour commands are a few characters long.
+std::size_t PlainRunEnd(std::string_view s, std::size_t from) {
+  std::size_t end = from;
+  while (end < s.size() && s[end] != '~') ++end;
+  return end;
 }
 
 }  // namespace
@@ -83,35 +89,53 @@ void SetColourPair(platform::Console& console, char b, char f) {
   }
 }
 
-Text RenderCodes(CodedOutput& out, const Text& text) {
-  const Text s = Translated(out, text);
-  if (s.find('~') == Text::npos) return s;
-  platform::Console& console = out.machine.console;
-  const std::string_view rest = s;
+std::string_view TranslatedText(const CodedOutput& out, std::string_view text,
+                                TranslationBuffer& buffer) {
+  if (out.TranslateBackticks) return BacktickToTildeIn(text, buffer);
+  return text.substr(0, std::min(text.size(), platform::kTextMax));
+}
+
+void WriteTranslated(platform::Console& console, std::string_view s) {
   std::size_t i = 0;
-  while (i < rest.size()) {
-    if (rest[i] != '~') {
-      platform::ConsoleWriteChar(console, static_cast<std::uint8_t>(rest[i]));
-      ++i;
-      continue;
-    }
-    if (i + 1 == rest.size()) break;  // a closing "~" is dropped
-    const std::size_t length = TildeCommandLength(rest[i + 1]);
+  while (i < s.size()) {
+    const std::size_t tilde = PlainRunEnd(s, i);
+    platform::ConsoleWrite(console, s.substr(i, tilde - i));
+    i = tilde;
+    if (i + 1 >= s.size()) break;  // the end, or a closing "~", which is dropped
+    const std::size_t length = TildeCommandLength(s[i + 1]);
     // A command cut short by the end of the text is dropped with what remains and changes nothing.
-    if (i + length > rest.size()) break;
-    if (length > 1) CarryOut(console, rest.substr(i, length));
+    if (i + length > s.size()) break;
+    if (length > 1) CarryOut(console, s.substr(i, length));
     i += length;
   }
+}
+
+// A command cut short by the end of the text takes the rest of it, as in the render.
+Text VisibleText(std::string_view s) {
+  Text visible;
+  visible.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t tilde = PlainRunEnd(s, i);
+    visible.append(s.substr(i, tilde - i));
+    i = tilde;
+    if (i == s.size()) break;
+    i += (i + 1 < s.size()) ? TildeCommandLength(s[i + 1]) : 1;
+  }
+  return visible;
+}
+
+Text RenderCodes(CodedOutput& out, std::string_view text) {
+  TranslationBuffer buffer;
+  const std::string_view s = TranslatedText(out, text, buffer);
+  if (s.find('~') == std::string_view::npos) return Text(s);
+  WriteTranslated(out.machine.console, s);
   return Text();
 }
 
-Text StripCodes(const CodedOutput& out, const Text& text) {
-  Text s = Translated(out, text);
-  for (std::size_t p = s.find('~'); p != Text::npos; p = s.find('~', p)) {
-    const std::size_t length = (p + 1 < s.size()) ? TildeCommandLength(s[p + 1]) : 1;
-    s.erase(p, length);  // erase stops at the end, like a command cut short
-  }
-  return s;
+Text StripCodes(const CodedOutput& out, std::string_view text) {
+  TranslationBuffer buffer;
+  return VisibleText(TranslatedText(out, text, buffer));
 }
 
 }  // namespace textout

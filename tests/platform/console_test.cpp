@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -99,6 +102,31 @@ TEST(Console, ClearScreenUsesTheAttributeAndHomesTheCursor) {
   EXPECT_EQ(CellAt(c, 80, 25), (Cell{' ', 0x1F}));
   EXPECT_EQ(CursorColumn(c), 1);
   EXPECT_EQ(CursorRow(c), 1);
+}
+
+// ConsoleWrite puts a row's glyphs in one go; the result must be the one of
+// writing the bytes one at a time, wherever a wrap, CR, LF or scroll falls.
+TEST(Console, WriteIsByteForByteWriteChar) {
+  std::string numbered;
+  for (int i = 0; i < 200; ++i) numbered += static_cast<char>('0' + i % 75);
+  const std::string texts[] = {
+      "", "x", numbered, numbered.substr(0, 79), numbered.substr(0, 80), numbered.substr(0, 81),
+      "ab\r\ncd", "\n\n\nxyz", "line\rover", std::string(3, '\r') + "q", numbered + "\r\n" + numbered,
+      std::string("\x1b\0\xdb", 3) + numbered.substr(0, 90),
+  };
+  const std::pair<int, int> starts[] = {{1, 1}, {40, 12}, {79, 1}, {80, 1}, {1, 25}, {78, 25}, {80, 25}};
+  for (const std::string& text : texts) {
+    for (auto [column, row] : starts) {
+      Console bytewise;
+      ConsoleWrite(bytewise, "background");
+      bytewise.attribute = 0x3E;
+      MoveCursor(bytewise, column, row);
+      Console whole = bytewise;
+      for (char ch : text) ConsoleWriteChar(bytewise, static_cast<std::uint8_t>(ch));
+      ConsoleWrite(whole, text);
+      EXPECT_TRUE(whole == bytewise) << text.size() << " bytes from " << column << "," << row;
+    }
+  }
 }
 
 }  // namespace

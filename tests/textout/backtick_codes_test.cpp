@@ -56,6 +56,24 @@ TEST(BacktickToTilde, GrowthIsCutAt255) {
   EXPECT_EQ(rewritten.substr(248), "~C01~C0");
 }
 
+// The cut follows each colour code, so what it took stays lost when later
+// codes shrink the text again, and a "`" it leaves at the end is dropped.
+TEST(BacktickToTilde, TheCutFollowsEachColourCode) {
+  const std::string a247(247, 'a');
+  const std::string a249(249, 'a');
+  const std::string a250(250, 'a');
+  for (const auto& [input, expected] : {
+           Case{"`%`z" + a249 + "bc", "~C0Fz" + a249},
+           Case{"`%`b" + a249 + "bc", "~C0F" + a249},
+           Case{"`%" + a250 + "`1", "~C0F" + a250},
+           Case{"`%" + a247 + "`1", "~C0F" + a247 + "~C01"},
+           Case{"`%" + a247 + "`1x", "~C0F" + a247 + "~C01"},
+           Case{"`%" + a249 + "`1", "~C0F" + a249 + "~C"},
+       }) {
+    EXPECT_EQ(BacktickToTilde(input), expected) << input.size() << " characters: " << input.substr(0, 4);
+  }
+}
+
 TEST(HexDigitValue, DigitsLettersAndEverythingElse) {
   struct HexCase {
     char c;
