@@ -96,7 +96,8 @@ e2e_type "$program"
 e2e_keys Enter
 e2e_wait_text "Input key to change"
 header=$(e2e_row 2)
-editor=$(pgrep -n -x -f -- "$program") || e2e_fail "no editor process"
+# The editor is the shell's child (other tests run the same program at the same time).
+editor=$(pgrep -P "$(e2e_pid)") || e2e_fail "no editor process"
 kill -s TSTP "$editor"
 e2e_wait_for "the editor to stop" stopped
 e2e_wait_for "the normal screen while stopped" alternate_is 0
