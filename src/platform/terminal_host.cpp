@@ -4,6 +4,8 @@
 #include <locale.h>
 #include <signal.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
@@ -131,39 +133,53 @@ void KeypadOnAndClear() {
   ClearCursesScreen();
 }
 
-// Runs `step` with curses writing into a pipe instead of the terminal, and
-// gives what it wrote; curses keeps its output until a refresh, which the
-// steps end with. False, without running the step, when standard output
-// cannot be put aside. The end signals are blocked whenever this runs, so
-// none can find it put aside. (A pipe holds 64 KiB; curses writes a few
-// hundred bytes here at most.)
+// A file without a name for curses' output while it is held back: writes to
+// it never block, however much curses writes (a clear of a large window on a
+// terminal without bce is a blank for every cell). memfd where there is one.
+int AnonymousFile() {
+#if defined(__linux__)
+  const int memory = memfd_create("plyedit-curses", MFD_CLOEXEC);
+  if (memory >= 0) return memory;
+#endif
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) return -1;
+  const int kept = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
+  std::fclose(file);
+  return kept;
+}
+
+// Runs `step` with curses writing into a file of its own instead of the
+// terminal, and gives what it wrote; curses keeps its output until a
+// refresh, which the steps end with. False, without running the step, when
+// standard output cannot be put aside. The handled signals are blocked
+// whenever this runs, so none can find it put aside.
 bool CursesOutputOf(void (*step)(), std::string& out) {
   std::fflush(stdout);
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  const int sink = AnonymousFile();
+  if (sink < 0) return false;
   const int terminal = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
   bool ran = false;
-  if (terminal >= 0 && dup2(ends[1], STDOUT_FILENO) >= 0) {
+  if (terminal >= 0 && dup2(sink, STDOUT_FILENO) >= 0) {
     step();
     std::fflush(stdout);
     while (dup2(terminal, STDOUT_FILENO) < 0 && errno == EINTR) {
     }
     ran = true;
   }
-  close(ends[1]);
   if (terminal >= 0) close(terminal);
-  char buffer[512];
-  for (;;) {
-    const ssize_t n = read(ends[0], buffer, sizeof buffer);
+  char buffer[4096];
+  for (off_t at = 0; ran;) {
+    const ssize_t n = pread(sink, buffer, sizeof buffer, at);
     if (n > 0) {
       out.append(buffer, static_cast<std::size_t>(n));
+      at += n;
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
       break;
     }
   }
-  close(ends[0]);
+  close(sink);
   return ran;
 }
 
@@ -198,7 +214,10 @@ struct TerminalHost::Impl {
   KeyDecoder decoder;
   std::deque<DosKey> keys;
   std::map<int, std::string> fallbackKeyNames;
-  struct sigaction savedActions[kHandledSignalCount] = {};
+  // The handled signals' actions as the program found them, before curses
+  // put in its own: put back whenever the program gives the terminal back,
+  // so that curses' handlers never take it again behind the program's back.
+  struct sigaction foundActions[kHandledSignalCount] = {};
   bool handled[kHandledSignalCount] = {};
   sigset_t savedMask{};
   sigset_t waitMask{};  // the mask while waiting: every handled signal and SIGWINCH let through
@@ -216,6 +235,7 @@ struct TerminalHost::Impl {
   void TakeAgain();
   void StopAsAsked();
   void DrawAfresh();
+  void FollowWindowSize();
   static void SetModes(const termios& modes, bool known);
 
   bool Fits() const { return LINES >= kRows && COLS >= kColumns; }
@@ -239,6 +259,12 @@ void TerminalHost::Impl::Start() {
   glyphs = GlyphsForLocale(LocaleIsUtf8());
   // Curses sets the modes on the terminal it writes to.
   shellModesKnown = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
+  for (std::size_t i = 0; i < kHandledSignalCount; ++i) {
+    sigaction(kHandledSignals[i], nullptr, &foundActions[i]);
+    // A signal ignored when we started (nohup; a shell without job control)
+    // stays ignored.
+    handled[i] = foundActions[i].sa_handler != SIG_IGN;
+  }
   // newterm, unlike initscr, reports an unknown terminal instead of exiting.
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
@@ -345,18 +371,13 @@ void TerminalHost::Impl::InstallSignals() {
   sigemptyset(&block);
   sigaddset(&block, SIGWINCH);
   for (std::size_t i = 0; i < kHandledSignalCount; ++i) {
-    const int signal = kHandledSignals[i];
-    struct sigaction current = {};
-    sigaction(signal, nullptr, &current);
-    // A signal ignored when we started (nohup; a shell without job control)
-    // stays ignored.
-    handled[i] = current.sa_handler != SIG_IGN;
     if (!handled[i]) continue;
+    const int signal = kHandledSignals[i];
     struct sigaction action = {};
     action.sa_handler = HandlerOf(signal);
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: the wait must wake up
-    sigaction(signal, &action, &savedActions[i]);
+    sigaction(signal, &action, nullptr);
     sigaddset(&block, signal);
   }
   sigprocmask(SIG_BLOCK, &block, &savedMask);
@@ -392,7 +413,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   // Signals that came meanwhile now only set the flags; then the old handling returns.
   sigprocmask(SIG_SETMASK, &savedMask, nullptr);
   for (std::size_t i = 0; i < kHandledSignalCount; ++i) {
-    if (handled[i]) sigaction(kHandledSignals[i], &savedActions[i], nullptr);
+    if (handled[i]) sigaction(kHandledSignals[i], &foundActions[i], nullptr);
   }
   cursorMode = -1;
   cursorShown = -1;
@@ -417,6 +438,16 @@ void TerminalHost::Impl::TakeAgain() {
   InstallSignals();
   TakeOver();
   SetModes(programModes, programModesKnown);
+  FollowWindowSize();
+}
+
+// Curses measures the window on the file it writes to, which has no size
+// while its output is held back, and no SIGWINCH comes for a change made
+// while the program was stopped: the window is measured here.
+void TerminalHost::Impl::FollowWindowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
 }
 
 // SIGTSTP (the operator's shell, or a kill): the terminal is given back as it
@@ -431,6 +462,8 @@ void TerminalHost::Impl::StopAsAsked() {
   sigaction(SIGTSTP, &stop, &before);
   raise(SIGTSTP);
   sigaction(SIGTSTP, &before, nullptr);
+  // The shell's modes may have changed meanwhile (stty while stopped).
+  shellModesKnown = tcgetattr(STDOUT_FILENO, &shellModes) == 0;
   Present(kept);
 }
 
@@ -438,6 +471,7 @@ void TerminalHost::Impl::StopAsAsked() {
 // written on the screen and set its own modes: both are put right.
 void TerminalHost::Impl::DrawAfresh() {
   SetModes(programModes, programModesKnown);
+  FollowWindowSize();
   Forget(wire);
   cursorMode = -1;
   cursorShown = -1;

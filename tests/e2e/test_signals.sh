@@ -102,9 +102,13 @@ kill -s TSTP "$editor"
 e2e_wait_for "the editor to stop" stopped
 e2e_wait_for "the normal screen while stopped" alternate_is 0
 e2e_expect_eq "$(e2e_cursor_flag)" 1 "cursor visible while stopped"
+# The window changes while the editor is stopped: no SIGWINCH reaches it.
+e2e_resize 70 20
 e2e_type "fg"
 e2e_keys Enter
 e2e_wait_for "the alternate screen again" alternate_is 1
+e2e_wait_text "(it is 70 x 20 now)"
+e2e_resize 80 25
 e2e_wait_row 2 "$header"
 e2e_type "]"
 e2e_wait_text "Record Number:  2 of"

@@ -58,4 +58,18 @@ e2e_expect_eq "$(e2e_cursor)" "1 12 1" "cursor back in place"
 e2e_keys q
 e2e_wait_exit
 e2e_expect_terminal_restored
+e2e_finish
 e2e_note "started too small, grown, shrunk and grown"
+
+# A very large window on a terminal without bce (tmux's and screen's own
+# types), where curses clears by writing a blank into every cell: the start
+# must not stall on that much output, and ends cleanly.
+e2e_start -t tmux-256color -w 400 -h 170 -- "$probe" "$E2E_DIR/keys.log"
+e2e_wait_text "Keys read: 0"
+e2e_expect_row 1 "PLYEDIT terminal probe"
+e2e_keys q
+e2e_wait_exit
+e2e_expect_eq "$(e2e_exit_code)" 0 "exit code in a 400 x 170 window"
+e2e_expect_terminal_restored
+e2e_finish
+e2e_note "400 x 170 on tmux-256color: started and ended"
