@@ -126,10 +126,9 @@ void ClearCursesScreen() {
   doupdate();
 }
 
-void KeypadOn() { keypad(stdscr, TRUE); }
-
+// Curses' take-over: keypad decoding on (and with it smkx), then its first clear.
 void KeypadOnAndClear() {
-  KeypadOn();
+  keypad(stdscr, TRUE);
   ClearCursesScreen();
 }
 
@@ -206,7 +205,7 @@ struct TerminalHost::Impl {
   bool titleSaved = false;  // the alternate screen was entered with the description's title save
   // The terminal modes as the program found them, put back on leaving, and
   // the program's own, put back on taking the terminal again (curses' attempt
-  // to do either goes into the pipe that holds its output back).
+  // to do either goes into the file that holds its output back).
   termios shellModes{};
   bool shellModesKnown = false;
   termios programModes{};
@@ -293,19 +292,15 @@ void TerminalHost::Impl::Start() {
 
 // Curses' own take-over (smcup, its resets, smkx at the first keypad call, the
 // first clear) is held back and passed on less what the program does without.
-// A terminal without a clear of its own gets its first clear straight from
-// curses: curses would write the whole screen in blanks, more than a pipe
-// holds. Whatever curses has not written by then goes out later as it is.
+// Whatever curses has not written by then goes out later as it is.
 void TerminalHost::Impl::TakeOver() {
   std::string cursesBytes;
-  const bool clearHeld = !words.clearScreen.empty();
-  const bool held = CursesOutputOf(clearHeld ? KeypadOnAndClear : KeypadOn, cursesBytes);
+  const bool held = CursesOutputOf(KeypadOnAndClear, cursesBytes);
   if (held) {
     Send(TakeOverBytes(cursesBytes, words));
   } else {
-    keypad(stdscr, TRUE);
+    KeypadOnAndClear();
   }
-  if (!held || !clearHeld) ClearCursesScreen();
   const auto sentAsItIs = [&](const std::string& word) {
     return !word.empty() && (!held || cursesBytes.find(word) == std::string::npos);
   };
@@ -406,7 +401,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   // handlers and its next refresh go by that. But its endwin would send a
   // colour reset, a move to the last line, a line clear and a cursor look of
   // its own after ours: what it writes is dropped, and its attempt to set the
-  // terminal's modes on the pipe fails; they are set here.
+  // terminal's modes on that file fails; they are set here.
   std::string dropped;
   CursesOutputOf([] { endwin(); }, dropped);
   SetModes(shellModes, shellModesKnown);
