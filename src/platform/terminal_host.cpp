@@ -294,18 +294,22 @@ void TerminalHost::Impl::Start() {
 // first clear) is held back and passed on less what the program does without.
 // Whatever curses has not written by then goes out later as it is.
 void TerminalHost::Impl::TakeOver() {
-  std::string cursesBytes;
+  std::string cursesBytes, sent;
   const bool held = CursesOutputOf(KeypadOnAndClear, cursesBytes);
   if (held) {
-    Send(TakeOverBytes(cursesBytes, words));
+    sent = TakeOverBytes(cursesBytes, words);
+    Send(sent);
   } else {
     KeypadOnAndClear();
   }
-  const auto sentAsItIs = [&](const std::string& word) {
-    return !word.empty() && (!held || cursesBytes.find(word) == std::string::npos);
+  // A word went out unless it was held back and taken out.
+  const auto wentOut = [&](const std::string& word) {
+    const bool takenOut = held && cursesBytes.find(word) != std::string::npos &&
+                          sent.find(word) == std::string::npos;
+    return !word.empty() && !takenOut;
   };
-  keypadOn = sentAsItIs(words.keypadTransmit) || (held && words.keypadNeeded && !words.keypadTransmit.empty());
-  titleSaved = sentAsItIs(words.titleSave);
+  keypadOn = wentOut(words.keypadTransmit);
+  titleSaved = wentOut(words.titleSave);
   MarkCleared(wire, depth);
 }
 

@@ -10,13 +10,6 @@ namespace platform {
 
 namespace {
 
-// A capability of the terminal, or nullptr when it has none.
-const char* Capability(const char* name) {
-  char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
-  return value;
-}
-
 void Add(std::string& out, const char* sequence) { out += WithoutPadding(sequence); }
 
 // setaf counts colours the ANSI way; the older setf counts them as DOS does.

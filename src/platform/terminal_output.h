@@ -64,7 +64,7 @@ struct TerminalWords {
   // What taking the terminal over and giving it back need: smcup and rmcup
   // without the window title's save and restore (empty enterAlternate: there
   // is no alternate screen, the program draws on the normal one), the save
-  // taken out and rmcup whole for when curses enters by itself; smkx and
+  // taken out and rmcup whole for when curses' output cannot be held back; smkx and
   // whether it is needed, rmkx, clear, op, and the part of cnorm that undoes
   // civis alone (all of cnorm where the two are not plain DEC private modes).
   std::string enterAlternate, leaveAlternate;

@@ -9,16 +9,8 @@ namespace platform {
 
 namespace {
 
-std::string Plain(const char* value) { return WithoutPadding(value); }
-
-const char* Capability(const char* name) {
-  char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
-  return value;
-}
-
-std::string With(const char* cap, int a) { return cap ? Plain(tiparm(cap, a)) : ""; }
-std::string With(const char* cap, int a, int b) { return cap ? Plain(tiparm(cap, a, b)) : ""; }
+std::string With(const char* cap, int a) { return cap ? WithoutPadding(tiparm(cap, a)) : ""; }
+std::string With(const char* cap, int a, int b) { return cap ? WithoutPadding(tiparm(cap, a, b)) : ""; }
 
 // The n-cell moves: the counted capability, or for one cell its single form.
 std::vector<std::string> Counted(const char* many, const char* one, int most) {
@@ -26,7 +18,7 @@ std::vector<std::string> Counted(const char* many, const char* one, int most) {
   for (int n = 1; n <= most; ++n) {
     std::string counted = With(many, n);
     if (n == 1 && one != nullptr) {
-      std::string single = Plain(one);
+      std::string single = WithoutPadding(one);
       if (counted.empty() || (!single.empty() && single.size() < counted.size())) counted = single;
     }
     words[static_cast<std::size_t>(n)] = counted;
@@ -45,6 +37,12 @@ std::string AnsiParameter(const std::string& sequence) {
 }
 
 }  // namespace
+
+const char* Capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
+  return value;
+}
 
 std::string WithoutPadding(const char* value) {
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
@@ -84,13 +82,13 @@ TerminalWords ReadTerminalWords(ColourDepth depth) {
   // cud1 is a line feed on most terminals, which the tty may turn into CR LF.
   const char* cud1 = Capability("cud1");
   w.down = Counted(Capability("cud"), cud1 && std::string(cud1) != "\n" ? cud1 : nullptr, kRows);
-  if (const char* cr = Capability("cr")) w.carriageReturn = Plain(cr);
+  if (const char* cr = Capability("cr")) w.carriageReturn = WithoutPadding(cr);
 
   const int colours = depth == ColourDepth::Sixteen ? 16 : depth == ColourDepth::Eight ? 8 : 0;
-  w.plain = Plain(Capability("sgr0"));
-  w.bold = Plain(Capability("bold"));
-  w.blink = Plain(Capability("blink"));
-  w.reverse = Plain(Capability("rev"));
+  w.plain = WithoutPadding(Capability("sgr0"));
+  w.bold = WithoutPadding(Capability("bold"));
+  w.blink = WithoutPadding(Capability("blink"));
+  w.reverse = WithoutPadding(Capability("rev"));
   const char* setaf = Capability("setaf");
   const char* setab = Capability("setab");
   const char* setf = Capability("setf");
@@ -115,24 +113,24 @@ TerminalWords ReadTerminalWords(ColourDepth depth) {
   }
   w.ansiRendition = ansi;
 
-  w.cursorHidden = Plain(Capability("civis"));
-  w.cursorNormal = Plain(Capability("cnorm"));
-  w.cursorBlock = Plain(Capability("cvvis"));
+  w.cursorHidden = WithoutPadding(Capability("civis"));
+  w.cursorNormal = WithoutPadding(Capability("cnorm"));
+  w.cursorBlock = WithoutPadding(Capability("cvvis"));
   w.cursorShow = CursorShowOf(w.cursorHidden, w.cursorNormal);
 
-  const std::string smcup = Plain(Capability("smcup"));
+  const std::string smcup = WithoutPadding(Capability("smcup"));
   if (!smcup.empty()) {
-    const AlternateScreenWords alternate = SplitTitleStack(smcup, Plain(Capability("rmcup")));
+    const AlternateScreenWords alternate = SplitTitleStack(smcup, WithoutPadding(Capability("rmcup")));
     w.enterAlternate = alternate.enter;
     w.leaveAlternate = alternate.leave;
     w.titleSave = alternate.titleSave;
     w.leaveAlternateRestoringTitle = alternate.leaveRestoringTitle;
   }
-  w.keypadTransmit = Plain(Capability("smkx"));
+  w.keypadTransmit = WithoutPadding(Capability("smkx"));
   w.keypadNeeded = KeypadTransmitNeeded(w.keypadTransmit);
-  w.keypadLocal = Plain(Capability("rmkx"));
-  w.clearScreen = Plain(Capability("clear"));
-  w.defaultColours = Plain(Capability("op"));
+  w.keypadLocal = WithoutPadding(Capability("rmkx"));
+  w.clearScreen = WithoutPadding(Capability("clear"));
+  w.defaultColours = WithoutPadding(Capability("op"));
 
   const bool autoMargin = tigetflag("am") > 0;
   const bool holds = tigetflag("xenl") > 0;

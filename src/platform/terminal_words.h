@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// A string capability of the terminal, or nullptr when it has none.
+const char* Capability(const char* name);
+
 // A capability as it goes on the wire: padding ("$<5>") is for terminals of
 // another age, where tputs would only add delays. Empty for a missing one.
 std::string WithoutPadding(const char* value);
