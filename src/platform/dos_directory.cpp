@@ -17,8 +17,6 @@ constexpr std::uint8_t kDirectoryAttribute = 0x10;
 
 bool HasWildcards(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 // An entry counts when it is there (a link is followed, as DOS sees the file
 // it names) and is a directory only when directories are asked for.
 bool Admitted(const struct stat& st, std::uint8_t attributes) {
@@ -70,9 +68,7 @@ int EraseFile(Dos& dos, const Text& name) {
 bool FindFirstEntry(Dos& dos, const Text& name, std::uint8_t attributes) {
   SysCalls& sys = *dos.sys;
   Text dosName = DosName(name);
-  std::size_t split = dosName.size();
-  while (split > 0 && !IsSeparator(dosName[split - 1])) --split;
-  if (split == 0 && dosName.size() >= 2 && dosName[1] == ':') split = 2;  // "C:NAME"
+  const std::size_t split = LastComponentStart(dosName);
   Text directory = dosName.substr(0, split);
   Text pattern = dosName.substr(split);
   if (pattern.empty() || HasWildcards(directory)) return false;

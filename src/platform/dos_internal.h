@@ -72,6 +72,9 @@ int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
 // The open of OpenChecked without its refusals (for a caller that locks first).
 int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
                   Place place, const char* operation);
+// Where the last component of a DOS name starts: after its last separator,
+// or after a drive ("C:NAME").
+std::size_t LastComponentStart(const Text& dosName);
 // The host path dosName was last found at (SysCalls::KeptHostPath), unless a
 // file spelled exactly as the name's last component has appeared beside it;
 // nullptr when there is none to use. The caller still falls back to a fresh

@@ -124,13 +124,17 @@ const char* MissingReason(int code) {
   return code == doserr::FileNotFound ? "no such file" : "no such directory";
 }
 
-const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
-  const std::string* kept = sys.KeptHostPath(dosName);
-  if (!kept) return nullptr;
+std::size_t LastComponentStart(const Text& dosName) {
   std::size_t split = dosName.size();
   while (split > 0 && !IsSeparator(dosName[split - 1])) --split;
   if (split == 0 && dosName.size() >= 2 && dosName[1] == ':') split = 2;  // "C:NAME"
-  const std::string_view asked = std::string_view(dosName).substr(split);
+  return split;
+}
+
+const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
+  const std::string* kept = sys.KeptHostPath(dosName);
+  if (!kept) return nullptr;
+  const std::string_view asked = std::string_view(dosName).substr(LastComponentStart(dosName));
   const std::size_t slash = kept->rfind('/');
   const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
   if (asked.empty() || std::string_view(*kept).substr(base) == asked) return kept;
