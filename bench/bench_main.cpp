@@ -181,7 +181,6 @@ void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searche
     const double flat = searches.back().usPerRecord / searches.front().usPerRecord;
     table.Row({"cost per record, 65,535 against 255", "", "", Ratio(flat), "<= 1.3 x", Holds(flat <= kFlatGoal)});
   }
-
 }
 
 // --search: the search at scale alone, for work on the file access.
