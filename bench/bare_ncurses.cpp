@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     }
     wchar_t glyph[2] = {static_cast<wchar_t>(bench::Cp437Glyph(grid[i * 2])), 0};
     cchar_t cell;
-    setcchar(&cell, glyph, (attribute & 0x80) ? A_BLINK : A_NORMAL, static_cast<short>(pair), nullptr);
+    setcchar(&cell, glyph, (attribute & 0x80) ? A_BLINK : A_NORMAL, static_cast<short>(pair),
+             nullptr);
     mvadd_wch(i / 80, i % 80, &cell);
   }
   refresh();

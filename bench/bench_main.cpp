@@ -1,7 +1,8 @@
 // `make bench`: PLYEDIT's performance on the wire and at the keyboard, measured
 // side by side with the programs it is judged against, printed as one table.
 //
-//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work DIR]
+//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work
+//   DIR]
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -34,10 +35,10 @@ struct Options {
 // The goals the figures are held to.
 constexpr double kScreenGoal = 1.25;
 constexpr double kEditGoal = 1.5;
-constexpr double kFloorGoal = 1.5;   // key settle within this multiple of the echo floor
-constexpr double kPeerGoal = 1.2;    // start-up and memory against the bare ncurses program
+constexpr double kFloorGoal = 1.5;  // key settle within this multiple of the echo floor
+constexpr double kPeerGoal = 1.2;   // start-up and memory against the bare ncurses program
 constexpr double kSearchGoalMs = 1000;
-constexpr double kFlatGoal = 1.3;    // cost per record, 65,535 against 255
+constexpr double kFlatGoal = 1.3;  // cost per record, 65,535 against 255
 
 struct StepFigures {
   std::string label;
@@ -54,7 +55,6 @@ struct ScriptFigures {
   double bytes = 0, bound = 0;     // medians of the runs' totals; bound is fixed
   long peakKiB = 0;
 };
-
 
 std::vector<editor::PlayerRecord> Records(Database d) {
   return d == Database::SearchRecords255 ? SearchPlayers(255)
@@ -151,9 +151,10 @@ double MedianKeyMs(const ScriptFigures& f, double* worst) {
 void PrintDetail(const ScriptFigures& f) {
   std::printf("%s\n", f.name.c_str());
   for (const StepFigures& s : f.steps) {
-    std::printf("  %-10s bytes %7.0f bound %6.0f ratio %6s  %7.3f ms  glyphs %5.0f erased %5.0f%s%s\n",
-                s.label.c_str(), s.bytes, s.bound, s.bound > 0 ? Fixed(s.bytes / s.bound, 2).c_str() : "-",
-                s.ms, s.glyphs, s.erased, s.exact ? "" : "  differs: ", s.difference.c_str());
+    std::printf(
+        "  %-10s bytes %7.0f bound %6.0f ratio %6s  %7.3f ms  glyphs %5.0f erased %5.0f%s%s\n",
+        s.label.c_str(), s.bytes, s.bound, s.bound > 0 ? Fixed(s.bytes / s.bound, 2).c_str() : "-",
+        s.ms, s.glyphs, s.erased, s.exact ? "" : "  differs: ", s.difference.c_str());
   }
 }
 
@@ -175,11 +176,13 @@ void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searche
     const bool big = s.records == 65535;
     table.Row({Count(s.records) + " records (ms; us per record " + Fixed(s.usPerRecord, 2) + ")" +
                    (s.scannedAll ? "" : " (no message)"),
-               Fixed(s.ms, 1), "", "", big ? "< 1000 ms" : "", big ? Holds(s.ms < kSearchGoalMs) : ""});
+               Fixed(s.ms, 1), "", "", big ? "< 1000 ms" : "",
+               big ? Holds(s.ms < kSearchGoalMs) : ""});
   }
   if (searches.size() == 3 && searches.front().error.empty() && searches.back().error.empty()) {
     const double flat = searches.back().usPerRecord / searches.front().usPerRecord;
-    table.Row({"cost per record, 65,535 against 255", "", "", Ratio(flat), "<= 1.3 x", Holds(flat <= kFlatGoal)});
+    table.Row({"cost per record, 65,535 against 255", "", "", Ratio(flat), "<= 1.3 x",
+               Holds(flat <= kFlatGoal)});
   }
 }
 
@@ -283,22 +286,24 @@ int Run(const Options& o) {
     if (f.name == "repaint ]") {
       const StepFigures& s = f.steps[0];
       const bool ok = s.glyphs == 0 && s.erased == 0;
-      table.Row({"  screen content sent", Count(s.glyphs) + " glyphs, " + Count(s.erased) + " erased",
-                 "", "", "0", Holds(ok)});
+      table.Row({"  screen content sent",
+                 Count(s.glyphs) + " glyphs, " + Count(s.erased) + " erased", "", "", "0",
+                 Holds(ok)});
     }
     if (f.name == "number edit" && dialogAvailable) {
       const double d = Median(dialogBytes);
       table.Row({"  against its bound", "", "", Ratio(f.bytes / f.bound), "<= 1.5 x",
                  Holds(f.bytes / f.bound <= kEditGoal)});
-      table.Row({"  against dialog --inputbox", Count(f.bytes) + " B", Count(d) + " B", Ratio(f.bytes / d),
-                 "< 1 x", Holds(f.bytes < d)});
+      table.Row({"  against dialog --inputbox", Count(f.bytes) + " B", Count(d) + " B",
+                 Ratio(f.bytes / d), "< 1 x", Holds(f.bytes < d)});
     }
   }
   table.Row({"every screen", everyScreen ? "all within" : "missed: " + failing, "", "", "<= 1.25 x",
              Holds(everyScreen)});
-  table.Row({"bare ncurses record screen (peer)" + std::string(bareMatched ? "" : " (screen differs)"),
-             Count(Median(bareBytes)) + " B", Count(bareBound) + " B", Ratio(Median(bareBytes) / bareBound),
-             "", ""});
+  table.Row(
+      {"bare ncurses record screen (peer)" + std::string(bareMatched ? "" : " (screen differs)"),
+       Count(Median(bareBytes)) + " B", Count(bareBound) + " B",
+       Ratio(Median(bareBytes) / bareBound), "", ""});
   if (dialogAvailable) {
     table.Row({"dialog --inputbox, whole prompt (peer)", Count(Median(dialogBytes)) + " B",
                "open " + Count(Median(dialogOpen)) + " B", "", "", ""});
@@ -325,18 +330,21 @@ int Run(const Options& o) {
   } else {
     const double startMs = figures[0].steps[0].ms;
     const double bare = Median(bareMs);
-    table.Row({"start-up to the record screen (ms)", Fixed(startMs, 2), Fixed(bare, 2), Ratio(startMs / bare),
-               "<= 1.2 x", Holds(startMs / bare <= kPeerGoal)});
+    table.Row({"start-up to the record screen (ms)", Fixed(startMs, 2), Fixed(bare, 2),
+               Ratio(startMs / bare), "<= 1.2 x", Holds(startMs / bare <= kPeerGoal)});
     const double mine = static_cast<double>(figures[0].peakKiB) / 1024.0;
     const double theirs = Median(bareKiB) / 1024.0;
-    table.Row({"peak memory (MiB)", Fixed(mine, 2), Fixed(theirs, 2), Ratio(mine / theirs), "<= 1.2 x",
-               Holds(mine / theirs <= kPeerGoal)});
+    table.Row({"peak memory (MiB)", Fixed(mine, 2), Fixed(theirs, 2), Ratio(mine / theirs),
+               "<= 1.2 x", Holds(mine / theirs <= kPeerGoal)});
   }
 
-  table.Section("Hot routines on the headless console (Google Benchmark, medians of 5 repetitions)");
+  table.Section(
+      "Hot routines on the headless console (Google Benchmark, medians of 5 repetitions)");
   for (const HotTiming& h : hot) {
-    if (h.error.empty()) table.Row({h.name + " (us)", Fixed(h.us, 2)});
-    else table.Note(h.name + ": not measured (" + h.error + ")");
+    if (h.error.empty())
+      table.Row({h.name + " (us)", Fixed(h.us, 2)});
+    else
+      table.Note(h.name + ": not measured (" + h.error + ")");
   }
 
   AddSearchSection(table, searches);
@@ -352,20 +360,31 @@ int main(int argc, char** argv) {
   bench::Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--plyedit" && i + 1 < argc) o.plyedit = argv[++i];
-    else if (a == "--bare" && i + 1 < argc) o.bare = argv[++i];
-    else if (a == "--runs" && i + 1 < argc) o.runs = std::max(5, std::atoi(argv[++i]));
-    else if (a == "--detail") o.detail = true;
-    else if (a == "--quick") o.quick = true;
-    else if (a == "--search") o.searchOnly = true;
-    else if (a == "--work" && i + 1 < argc) o.work = argv[++i];
+    if (a == "--plyedit" && i + 1 < argc)
+      o.plyedit = argv[++i];
+    else if (a == "--bare" && i + 1 < argc)
+      o.bare = argv[++i];
+    else if (a == "--runs" && i + 1 < argc)
+      o.runs = std::max(5, std::atoi(argv[++i]));
+    else if (a == "--detail")
+      o.detail = true;
+    else if (a == "--quick")
+      o.quick = true;
+    else if (a == "--search")
+      o.searchOnly = true;
+    else if (a == "--work" && i + 1 < argc)
+      o.work = argv[++i];
     else {
-      std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work DIR]\n");
+      std::fprintf(stderr,
+                   "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] "
+                   "[--quick] [--search] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
-    std::fprintf(stderr, "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work DIR]\n");
+    std::fprintf(stderr,
+                 "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] "
+                 "[--search] [--work DIR]\n");
     return 2;
   }
   try {

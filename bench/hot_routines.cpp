@@ -12,7 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/player_search.h"
 #include "editor/record_screen.h"
-#include "platform/headless.h"
+#include "platform/console/headless.h"
 #include "sample_data.h"
 #include "textout/coded_text.h"
 
@@ -55,7 +55,8 @@ class MedianReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double seconds =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       medians[run.run_name.function_name] = seconds * 1e6;
     }
   }
@@ -63,7 +64,8 @@ class MedianReporter : public benchmark::BenchmarkReporter {
 };
 
 double MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 }  // namespace
@@ -136,7 +138,8 @@ SearchTiming TimeSearch(const std::string& base, int records, int runs) {
     bool noMatch = false;
     h.host.onWait = [&noMatch](const platform::Console& console) {
       for (int row = 1; row <= platform::kRows; ++row) {
-        if (platform::RowText(console, row).find("No match found for Quentin!") != std::string::npos) {
+        if (platform::RowText(console, row).find("No match found for Quentin!") !=
+            std::string::npos) {
           noMatch = true;
         }
       }

@@ -8,7 +8,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/startup.h"
-#include "platform/headless.h"
+#include "platform/console/headless.h"
 #include "platform/machine.h"
 #include "screen_bound.h"
 
@@ -16,7 +16,9 @@ namespace bench {
 
 namespace {
 
-ScriptKey Key(char c) { return {platform::Char(static_cast<std::uint8_t>(c)), std::string(1, c), std::string(1, c)}; }
+ScriptKey Key(char c) {
+  return {platform::Char(static_cast<std::uint8_t>(c)), std::string(1, c), std::string(1, c)};
+}
 ScriptKey Enter() { return {platform::Char(platform::key::Enter), "\r", "Enter"}; }
 ScriptKey Esc() { return {platform::Char(platform::key::Esc), "\x1b", "Esc"}; }
 ScriptKey Backspace() { return {platform::Char(platform::key::Backspace), "\x7f", "Backspace"}; }
@@ -42,7 +44,9 @@ class RecordingHost : public platform::Host {
     keys.pop_front();
     return key;
   }
-  void Pause(const platform::Console& console, int ms) override { events.push_back({console, false, ms}); }
+  void Pause(const platform::Console& console, int ms) override {
+    events.push_back({console, false, ms});
+  }
   void RestoreScreen() override {}
   void EndKeepingScreen(const platform::Console&) override {}
 

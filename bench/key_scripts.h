@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/console/console.h"
+#include "platform/console/keyboard.h"
 
 namespace bench {
 

@@ -142,7 +142,8 @@ Settle WaitForScreen(PtySession& s, Clock::time_point from,
       wait = minimumMs - elapsed;
     } else {
       // Quiet is counted from the end of the program's own pauses.
-      const Clock::time_point paused = from + std::chrono::microseconds(static_cast<long>(minimumMs * 1000));
+      const Clock::time_point paused =
+          from + std::chrono::microseconds(static_cast<long>(minimumMs * 1000));
       wait = giveUpQuietMs - MsBetween(std::max(last, paused), now);
     }
     if (wait <= 0 && (seen || elapsed >= minimumMs)) break;

@@ -4,9 +4,8 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <ctime>
-
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -59,7 +58,8 @@ void WriteSampleDirectory(const std::string& directory,
     std::ofstream out(directory + "/KESHPLAY.DAT", std::ios::binary | std::ios::trunc);
     for (const auto& r : records) {
       const editor::RecordBytes bytes = editor::EncodeRecord(r);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
     }
     if (!out) throw std::runtime_error("cannot write " + directory + "/KESHPLAY.DAT");
   }

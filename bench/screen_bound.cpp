@@ -34,8 +34,8 @@ bool IsBlank(std::uint8_t ch) { return IsBlankGlyph(Cp437Glyph(ch)); }
 int ChangeBytes(std::uint8_t changed, std::uint8_t b) {
   if (changed == 0) return 0;
   int length = 0, count = 0;
-  if (changed & kForeground) length += 2, ++count;          // 3X or 9X
-  if (changed & kBackground) length += 2, ++count;          // 4X
+  if (changed & kForeground) length += 2, ++count;                // 3X or 9X
+  if (changed & kBackground) length += 2, ++count;                // 4X
   if (changed & kBlink) length += (b & kBlink) ? 1 : 2, ++count;  // 5 or 25
   return 2 + length + (count - 1) + 1;
 }
@@ -52,9 +52,14 @@ std::uint8_t ChangedComponents(std::uint8_t a, std::uint8_t b) {
 // kept, the cheapest state agreeing with b on them; the cost charged for the
 // others is never below the true cost, and equals it for the best a.
 Costs AfterColourChange(const Costs& in) {
-  static constexpr std::uint8_t kKeptSets[8] = {
-      0, kForeground, kBackground, kBlink, kForeground | kBackground, kForeground | kBlink,
-      kBackground | kBlink, kForeground | kBackground | kBlink};
+  static constexpr std::uint8_t kKeptSets[8] = {0,
+                                                kForeground,
+                                                kBackground,
+                                                kBlink,
+                                                kForeground | kBackground,
+                                                kForeground | kBlink,
+                                                kBackground | kBlink,
+                                                kForeground | kBackground | kBlink};
   Costs out;
   out.fill(kInf);
   for (std::uint8_t kept : kKeptSets) {
@@ -142,7 +147,7 @@ int MoveBytes(int fromRow, int fromColumn, bool pending, int toRow, int toColumn
   const int right = toColumn - fromColumn;
   if (right != 0 || stillPending) {
     columnBytes = toColumn == 0 ? 3 : 3 + Digits(toColumn + 1);  // "\e[nG"
-    if (toColumn == 0) columnBytes = 1;                            // CR
+    if (toColumn == 0) columnBytes = 1;                          // CR
     if (right > 0) {
       columnBytes = std::min(columnBytes, CountedSequence(right));
       if (toColumn % 8 == 0) columnBytes = std::min(columnBytes, toColumn / 8 - fromColumn / 8);
@@ -180,15 +185,16 @@ int BoundBytes(const platform::Console& shown, const platform::Console& next, Wi
   for (int target : changed) {
     int row, column;
     CursorOf(at, pending, row, column);
-    const int move = MoveBytes(row, column, pending, target / platform::kColumns,
-                               target % platform::kColumns);
+    const int move =
+        MoveBytes(row, column, pending, target / platform::kColumns, target % platform::kColumns);
     Costs moved = WriteCell(AfterColourChange(Plus(costs, move)), next.cells[target]);
     // Writing through the unchanged cells in between (autowrap carries a
     // pending last column on to the next row).
     const int gap = target - at;
     if (gap >= 0 && gap <= kMaxBridge && (gap > 0 || pending)) {
       Costs through = costs;
-      for (int i = at; i <= target; ++i) through = WriteCell(AfterColourChange(through), next.cells[i]);
+      for (int i = at; i <= target; ++i)
+        through = WriteCell(AfterColourChange(through), next.cells[i]);
       moved = Cheaper(moved, through);
     }
     costs = moved;
@@ -198,7 +204,8 @@ int BoundBytes(const platform::Console& shown, const platform::Console& next, Wi
   }
 
   int total = *std::min_element(costs.begin(), costs.end());
-  state.attribute = static_cast<std::uint8_t>(std::min_element(costs.begin(), costs.end()) - costs.begin());
+  state.attribute =
+      static_cast<std::uint8_t>(std::min_element(costs.begin(), costs.end()) - costs.begin());
   state.next = at;
   state.pending = pending;
 

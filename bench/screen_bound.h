@@ -11,14 +11,14 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace bench {
 
 // What the terminal holds between screens, as the tight encoder left it.
 struct WireState {
-  int next = 0;           // 0-based cell index the next glyph would go to
-  bool pending = false;   // the last glyph went into column 80: the cursor waits there
+  int next = 0;          // 0-based cell index the next glyph would go to
+  bool pending = false;  // the last glyph went into column 80: the cursor waits there
   std::uint8_t attribute = 0x07;
   bool cursorVisible = true;
 };

@@ -39,7 +39,8 @@ std::string CellDifference(const VtCell& t, const platform::Cell& c, Match match
     if (!IsBlankGlyph(t.glyph)) return "a glyph where a blank belongs";
   } else if (match == Match::Exact || want < 0x80) {
     if (t.glyph != want) {
-      return "glyph U+" + Hex(static_cast<unsigned>(t.glyph)) + " for U+" + Hex(static_cast<unsigned>(want));
+      return "glyph U+" + Hex(static_cast<unsigned>(t.glyph)) + " for U+" +
+             Hex(static_cast<unsigned>(want));
     }
   } else if (IsBlankGlyph(t.glyph)) {
     return "a blank where a glyph belongs";
@@ -47,7 +48,8 @@ std::string CellDifference(const VtCell& t, const platform::Cell& c, Match match
   if (!SameColour(k.bg, bg, 0, match)) return "another background";
   if (IsBlankGlyph(want)) return "";
   if (!SameColour(k.fg, fg, 7, match)) return "another foreground";
-  if (match == Match::Exact && t.blink != ((c.attribute & platform::kBlinkBit) != 0)) return "blink";
+  if (match == Match::Exact && t.blink != ((c.attribute & platform::kBlinkBit) != 0))
+    return "blink";
   return "";
 }
 

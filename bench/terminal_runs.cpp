@@ -77,8 +77,8 @@ SessionResult RunEditorSession(const std::string& binary, const std::string& dir
   result.peakKiB = s.peakKiB;
   result.exitStatus = s.exitStatus;
   if (result.steps.size() != keys.size() + 1) {
-    result.error = "the program ended early, status " + std::to_string(s.exitStatus) + ", showing \"" +
-                   ShownText(s.vt, 0) + "\"";
+    result.error = "the program ended early, status " + std::to_string(s.exitStatus) +
+                   ", showing \"" + ShownText(s.vt, 0) + "\"";
   }
   return result;
 }
@@ -94,7 +94,8 @@ std::vector<double> MeasureEchoFloor(int samples) {
     // process idle for 30 ms wakes more slowly than one idle for 2 (the CPU
     // sleeps deeper, its caches go cold), and the floor must see that too.
     Settle settle = WaitForScreen(
-        s, sent, [before](const VtScreen& vt) { return vt.glyphsWritten > before; }, kQuietMs, 0, 200, 1000);
+        s, sent, [before](const VtScreen& vt) { return vt.glyphsWritten > before; }, kQuietMs, 0,
+        200, 1000);
     if (settle.matched) ms.push_back(settle.ms);
   }
   Abandon(s);
@@ -107,7 +108,8 @@ BareResult RunBareNcurses(const std::string& binary, const std::string& gridFile
   PtySession s = Spawn({{binary, gridFile}, "", false});
   platform::Console hidden = screen;
   hidden.cursorVisible = false;
-  r.startup = WaitForScreen(s, s.started, Shows(hidden), kQuietMs, 0, kGiveUpQuietMs, kStepTimeoutMs);
+  r.startup =
+      WaitForScreen(s, s.started, Shows(hidden), kQuietMs, 0, kGiveUpQuietMs, kStepTimeoutMs);
   r.matched = r.startup.matched;
   WaitForExit(s, SendKeys(s, "q"), kStepTimeoutMs);
   r.peakKiB = s.peakKiB;

@@ -34,8 +34,10 @@ std::string TextTable::Render() const {
       const std::string cell = c < cells.size() ? cells[c] : "";
       const std::size_t pad = widths[c] - std::min(widths[c], Width(cell));
       // The first column reads left to right; figures line up on the right.
-      if (c == 0) out += cell + std::string(pad, ' ');
-      else out += "  " + std::string(pad, ' ') + cell;
+      if (c == 0)
+        out += cell + std::string(pad, ' ');
+      else
+        out += "  " + std::string(pad, ' ') + cell;
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out + "\n";

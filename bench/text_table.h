@@ -10,7 +10,10 @@ namespace bench {
 class TextTable {
  public:
   explicit TextTable(std::vector<std::string> header) : header_(std::move(header)) {}
-  void Section(const std::string& title) { rows_.push_back({title}); sections_.push_back(rows_.size() - 1); }
+  void Section(const std::string& title) {
+    rows_.push_back({title});
+    sections_.push_back(rows_.size() - 1);
+  }
   void Row(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
   // A line of its own that does not widen the columns.
   void Note(const std::string& text) { Section("  " + text); }

@@ -192,14 +192,19 @@ void Csi(VtScreen& s, char final) {
   if (s.csiIntermediate != 0) return;
   if (s.csiPrivate != 0 && s.csiPrivate != '?') return;  // queries like "\e[>c": nothing to show
   switch (final) {
-    case 'H': case 'f': MoveTo(s, Param(p, 1, 1) - 1, Param(p, 0, 1) - 1); break;
+    case 'H':
+    case 'f': MoveTo(s, Param(p, 1, 1) - 1, Param(p, 0, 1) - 1); break;
     case 'A': MoveTo(s, s.column, std::max(s.row - Count(p, 0), s.row >= s.top ? s.top : 0)); break;
-    case 'B': MoveTo(s, s.column, std::min(s.row + Count(p, 0), s.row <= s.bottom ? s.bottom : kVtRows - 1)); break;
+    case 'B':
+      MoveTo(s, s.column,
+             std::min(s.row + Count(p, 0), s.row <= s.bottom ? s.bottom : kVtRows - 1));
+      break;
     case 'C': MoveTo(s, s.column + Count(p, 0), s.row); break;
     case 'D': MoveTo(s, s.column - Count(p, 0), s.row); break;
     case 'E': MoveTo(s, 0, s.row + Count(p, 0)); break;
     case 'F': MoveTo(s, 0, s.row - Count(p, 0)); break;
-    case 'G': case '`': MoveTo(s, Param(p, 0, 1) - 1, s.row); break;
+    case 'G':
+    case '`': MoveTo(s, Param(p, 0, 1) - 1, s.row); break;
     case 'd': MoveTo(s, s.column, Param(p, 0, 1) - 1); break;
     case 'J': {
       const int mode = Param(p, 0, 0);
@@ -235,8 +240,12 @@ void Csi(VtScreen& s, char final) {
       }
       break;
     }
-    case 'L': if (s.row >= s.top && s.row <= s.bottom) ScrollDown(s, s.row, s.bottom, Count(p, 0)); break;
-    case 'M': if (s.row >= s.top && s.row <= s.bottom) ScrollUp(s, s.row, s.bottom, Count(p, 0)); break;
+    case 'L':
+      if (s.row >= s.top && s.row <= s.bottom) ScrollDown(s, s.row, s.bottom, Count(p, 0));
+      break;
+    case 'M':
+      if (s.row >= s.top && s.row <= s.bottom) ScrollUp(s, s.row, s.bottom, Count(p, 0));
+      break;
     case 'S': ScrollUp(s, s.top, s.bottom, Count(p, 0)); break;
     case 'T': ScrollDown(s, s.top, s.bottom, Count(p, 0)); break;
     case 'r':
@@ -244,8 +253,12 @@ void Csi(VtScreen& s, char final) {
       s.bottom = std::clamp(Param(p, 1, kVtRows) - 1, s.top, kVtRows - 1);
       MoveTo(s, 0, 0);
       break;
-    case 'b': for (int k = Count(p, 0); k > 0; --k) Put(s, s.lastGlyph); break;
-    case 'm': if (s.csiPrivate == 0) SelectGraphicRendition(s, p); break;
+    case 'b':
+      for (int k = Count(p, 0); k > 0; --k) Put(s, s.lastGlyph);
+      break;
+    case 'm':
+      if (s.csiPrivate == 0) SelectGraphicRendition(s, p);
+      break;
     case 'h': SetMode(s, s.csiPrivate, p, true); break;
     case 'l': SetMode(s, s.csiPrivate, p, false); break;
     case 'n':
@@ -253,7 +266,10 @@ void Csi(VtScreen& s, char final) {
         s.replies += "\x1b[" + std::to_string(s.row + 1) + ";" + std::to_string(s.column + 1) + "R";
       }
       break;
-    case 's': s.savedRow = s.row; s.savedColumn = s.column; break;
+    case 's':
+      s.savedRow = s.row;
+      s.savedColumn = s.column;
+      break;
     case 'u': MoveTo(s, s.savedColumn, s.savedRow); break;
     default: break;
   }
@@ -261,24 +277,49 @@ void Csi(VtScreen& s, char final) {
 
 void Escape(VtScreen& s, char final) {
   switch (final) {
-    case '7': s.savedRow = s.row; s.savedColumn = s.column; s.savedPen = s.pen; break;
-    case '8': MoveTo(s, s.savedColumn, s.savedRow); s.pen = s.savedPen; break;
+    case '7':
+      s.savedRow = s.row;
+      s.savedColumn = s.column;
+      s.savedPen = s.pen;
+      break;
+    case '8':
+      MoveTo(s, s.savedColumn, s.savedRow);
+      s.pen = s.savedPen;
+      break;
     case 'D': LineFeed(s); break;
-    case 'E': s.column = 0; LineFeed(s); break;
+    case 'E':
+      s.column = 0;
+      LineFeed(s);
+      break;
     case 'M':
       s.wrapPending = false;
-      if (s.row == s.top) ScrollDown(s, s.top, s.bottom, 1); else if (s.row > 0) --s.row;
+      if (s.row == s.top)
+        ScrollDown(s, s.top, s.bottom, 1);
+      else if (s.row > 0)
+        --s.row;
       break;
-    case 'c': { VtScreen fresh; s = fresh; break; }
+    case 'c': {
+      VtScreen fresh;
+      s = fresh;
+      break;
+    }
     default: break;  // keypad modes, character set designations
   }
 }
 
 void Control(VtScreen& s, unsigned char b) {
   switch (b) {
-    case '\r': s.column = 0; s.wrapPending = false; break;
-    case '\n': case 0x0B: case 0x0C: LineFeed(s); break;
-    case '\b': if (s.column > 0) --s.column; s.wrapPending = false; break;
+    case '\r':
+      s.column = 0;
+      s.wrapPending = false;
+      break;
+    case '\n':
+    case 0x0B:
+    case 0x0C: LineFeed(s); break;
+    case '\b':
+      if (s.column > 0) --s.column;
+      s.wrapPending = false;
+      break;
     case '\t': MoveTo(s, std::min(kVtColumns - 1, (s.column / 8 + 1) * 8), s.row); break;
     default: break;
   }
@@ -305,11 +346,14 @@ void FeedVt(VtScreen& s, std::string_view bytes) {
         } else if (b < 0x80) {
           Put(s, b);
         } else if ((b & 0xE0) == 0xC0) {
-          s.utf8Code = b & 0x1F; s.utf8Left = 1;
+          s.utf8Code = b & 0x1F;
+          s.utf8Left = 1;
         } else if ((b & 0xF0) == 0xE0) {
-          s.utf8Code = b & 0x0F; s.utf8Left = 2;
+          s.utf8Code = b & 0x0F;
+          s.utf8Left = 2;
         } else if ((b & 0xF8) == 0xF0) {
-          s.utf8Code = b & 0x07; s.utf8Left = 3;
+          s.utf8Code = b & 0x07;
+          s.utf8Left = 3;
         } else {
           Put(s, 0xFFFD);
         }
@@ -355,9 +399,7 @@ void FeedVt(VtScreen& s, std::string_view bytes) {
         if (b == 0x07) s.state = State::Ground;
         if (b == 0x1B) s.state = State::OscEscape;
         break;
-      case State::OscEscape:
-        s.state = b == '\\' ? State::Ground : State::Osc;
-        break;
+      case State::OscEscape: s.state = b == '\\' ? State::Ground : State::Osc; break;
     }
   }
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/console/headless.h"
 #include "platform/machine.h"
 #include "reference_text_to_int.h"
 #include "textout/coded_text.h"
@@ -53,9 +53,13 @@ Text ModelBackticks(const Text& text) {
 
 std::size_t ModelCommandLength(char letter) {
   switch (Upper(letter)) {
-    case 'B': case 'F': return 3;
-    case 'C': case 'X': case 'Y': return 4;
-    case 'W': case 'Z': return 2;
+    case 'B':
+    case 'F': return 3;
+    case 'C':
+    case 'X':
+    case 'Y': return 4;
+    case 'W':
+    case 'Z': return 2;
     default: return 1;
   }
 }
@@ -80,17 +84,13 @@ Text ModelRender(Console& console, const Text& s) {
       case 'B':
         attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((HexValue(a) % 8) << 4));
         break;
-      case 'F':
-        attribute = static_cast<std::uint8_t>((attribute & 0x70) | HexValue(a));
-        break;
+      case 'F': attribute = static_cast<std::uint8_t>((attribute & 0x70) | HexValue(a)); break;
       case 'C': {
         const int vb = HexValue(a);
         attribute = static_cast<std::uint8_t>((vb % 8) * 16 + HexValue(b) + (vb >= 8 ? 128 : 0));
         break;
       }
-      case 'W':
-        platform::ClearScreen(console);
-        break;
+      case 'W': platform::ClearScreen(console); break;
       case 'X':
       case 'Y': {
         const int n = fuzzref::TextToInt(s.substr(i + 2, 2)) & 0xFF;
@@ -104,8 +104,7 @@ Text ModelRender(Console& console, const Text& s) {
           platform::CellAt(console, c, console.row) = platform::Cell{' ', console.attribute};
         }
         break;
-      default:
-        break;
+      default: break;
     }
     i += length;
   }
@@ -150,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Machine machine(host);
   // A screen that is not blank, so a clear or an overwrite shows.
   for (std::size_t i = 0; i < machine.console.cells.size(); ++i) {
-    machine.console.cells[i] = platform::Cell{static_cast<std::uint8_t>('a' + i % 26),
-                                              static_cast<std::uint8_t>(i % 251)};
+    machine.console.cells[i] =
+        platform::Cell{static_cast<std::uint8_t>('a' + i % 26), static_cast<std::uint8_t>(i % 251)};
   }
   machine.console.column = in.startColumn;
   machine.console.row = in.startRow;

@@ -22,11 +22,11 @@
 #include "editor/player_record.h"
 #include "editor/startup.h"
 #include "fuzz_check.h"
-#include "platform/headless.h"
+#include "platform/console/headless.h"
+#include "platform/console/keyboard.h"
+#include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
-#include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "platform/sys_calls.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ const fs::path& WorkDirectory() {
     if (const char* t = std::getenv("PLYEDIT_TEST_TMP")) base = t;
     fs::create_directories(base);
     std::string pattern = (base / "fuzz-editor-XXXXXX").string();
-    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr, "no temporary directory in %s",
-               base.c_str());
+    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr, "no temporary directory in %s", base.c_str());
     const fs::path made = fs::canonical(pattern);
     fs::current_path(made);
     return made;
@@ -162,11 +161,10 @@ void CheckChangedFields(const PlayerRecord& a, const PlayerRecord& b) {
   CheckField("FairyRescue", a.FairyRescue, b.FairyRescue, 0, 1);
 }
 
-void WatchedSysCalls::CheckRecordWrite(const std::uint8_t* data, std::size_t count,
-                                       off_t offset) {
+void WatchedSysCalls::CheckRecordWrite(const std::uint8_t* data, std::size_t count, off_t offset) {
   FUZZ_CHECK(count == kRecordSize, "a write of %zu bytes", count);
-  FUZZ_CHECK(offset >= 0 && offset % static_cast<off_t>(kRecordSize) == 0,
-             "a write at byte %lld", static_cast<long long>(offset));
+  FUZZ_CHECK(offset >= 0 && offset % static_cast<off_t>(kRecordSize) == 0, "a write at byte %lld",
+             static_cast<long long>(offset));
   const auto at = static_cast<std::size_t>(offset);
   FUZZ_CHECK(at + kRecordSize <= shadow.size(), "a write at byte %zu of a file of %zu", at,
              shadow.size());
@@ -201,15 +199,38 @@ platform::DosKey KeyOf(std::uint8_t b) {
   using platform::Char;
   using platform::Extended;
   namespace scan = platform::scan;
-  static const platform::DosKey kKeys[32] = {
-      Char(13),          Char(27),           Char(9),          Extended(scan::ShiftTab),
-      Char(8),           Extended(scan::Left), Extended(scan::Right), Extended(scan::Home),
-      Extended(scan::End), Extended(scan::Del), Extended(scan::Ins), Extended(scan::Up),
-      Extended(scan::Down), Extended(scan::PgUp), Extended(scan::PgDn), Extended(scan::AltUp),
-      Extended(scan::AltDown), Extended(24) /* Alt+O */, Extended(46) /* Alt+C */,
-      Extended(21) /* Alt+Y */, Extended(49) /* Alt+N */, Extended(35) /* Alt+H */,
-      Extended(scan::F1), Extended(68) /* F10 */, Char(1), Extended(45) /* Alt+X */,
-      Extended(16) /* Alt+Q */, Char('|'), Char('~'), Char('`'), Char(0), Char(127)};
+  static const platform::DosKey kKeys[32] = {Char(13),
+                                             Char(27),
+                                             Char(9),
+                                             Extended(scan::ShiftTab),
+                                             Char(8),
+                                             Extended(scan::Left),
+                                             Extended(scan::Right),
+                                             Extended(scan::Home),
+                                             Extended(scan::End),
+                                             Extended(scan::Del),
+                                             Extended(scan::Ins),
+                                             Extended(scan::Up),
+                                             Extended(scan::Down),
+                                             Extended(scan::PgUp),
+                                             Extended(scan::PgDn),
+                                             Extended(scan::AltUp),
+                                             Extended(scan::AltDown),
+                                             Extended(24) /* Alt+O */,
+                                             Extended(46) /* Alt+C */,
+                                             Extended(21) /* Alt+Y */,
+                                             Extended(49) /* Alt+N */,
+                                             Extended(35) /* Alt+H */,
+                                             Extended(scan::F1),
+                                             Extended(68) /* F10 */,
+                                             Char(1),
+                                             Extended(45) /* Alt+X */,
+                                             Extended(16) /* Alt+Q */,
+                                             Char('|'),
+                                             Char('~'),
+                                             Char('`'),
+                                             Char(0),
+                                             Char(127)};
   return b < 32 ? kKeys[b] : Char(b);
 }
 
@@ -218,14 +239,16 @@ platform::DosKey KeyOf(std::uint8_t b) {
 // Every field brought into the range its dialog accepts, as a well-kept
 // database holds them.
 void BringIntoRange(std::uint8_t* image) {
-  PlayerRecord r = editor::DecodeRecord(std::span<const std::uint8_t, kRecordSize>(image, kRecordSize));
+  PlayerRecord r =
+      editor::DecodeRecord(std::span<const std::uint8_t, kRecordSize>(image, kRecordSize));
   r.PlayerNumber %= 161;
   r.VisitsToday %= 21;
   r.FairyCounter %= 11;
   r.LayPoints %= 51;
   r.SearchesLeft %= 251;
   r.SkillUsePoints %= 51;
-  for (std::int16_t* v : {&r.MaxHitPoints, &r.Strength, &r.Defense, &r.Charm, &r.ForestFights, &r.Gems}) {
+  for (std::int16_t* v :
+       {&r.MaxHitPoints, &r.Strength, &r.Defense, &r.Charm, &r.ForestFights, &r.Gems}) {
     *v = static_cast<std::int16_t>((*v & 0x7FFF) % 16001);
   }
   r.Adoptions = static_cast<std::int16_t>((r.Adoptions & 0xFF) % 176 - 50);
@@ -264,7 +287,8 @@ std::vector<std::uint8_t> FileBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace

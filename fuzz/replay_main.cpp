@@ -20,8 +20,7 @@ static int Replay(const fs::path& file) {
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>()};
   std::fprintf(stderr, "replay %s (%zu bytes)\n", file.c_str(), bytes.size());
-  return LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                bytes.size());
+  return LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // PLYEDIT on a real terminal: the editor on the terminal host.
 #include "editor/editor_state.h"
 #include "editor/startup.h"
-#include "platform/terminal_run.h"
+#include "platform/run_on_terminal.h"
 
 int main(int argc, char** argv) {
   return platform::RunOnTerminal(

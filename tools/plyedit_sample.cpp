@@ -64,7 +64,9 @@ PlayerRecord Deleted(const std::string& oldRealName, const std::string& oldGameN
 
 std::vector<PlayerRecord> SamplePlayers() {
   // 0x82 is e-acute in the PC character set.
-  const std::string renee = "Ren\x82" "e Falconer";
+  const std::string renee =
+      "Ren\x82"
+      "e Falconer";
   return {
       Player("Tamsin Blackwood", "`!Thorn`%weaver",
              {1, 2, 3, 0, 12, 140, 18, 2400, 1850, 1620, 310, 22, 57, 3, 1250000, 48200, 1}),
@@ -75,8 +77,8 @@ std::vector<PlayerRecord> SamplePlayers() {
       Player("Bartholomew Quill", "Quill",
              {4, 5, 2, 1, 0, 0, 0, 150, 90, 75, 30, 3, 0, -7, 120, 40, 0}),
       Player("Ysolde Marsh", "`2Marsh`0wight",
-             {5, 0, 7, 0, 33, 250, 40, 12000, 9800, 11250, 2040, 60, 15999, 12, 1734000000, 2000000000,
-              0}),
+             {5, 0, 7, 0, 33, 250, 40, 12000, 9800, 11250, 2040, 60, 15999, 12, 1734000000,
+              2000000000, 0}),
       Player("Kit Hollis", "`9Kit the Quick",
              {6, 20, 10, 3, 50, 12, 50, 16000, 16000, 16000, 16000, 16000, 300, 125, 999, 1, 1}),
       Deleted("Gerrit Stonemantle", "`8Stonemantle"),
@@ -97,7 +99,8 @@ bool WriteDatabase(const fs::path& file, const std::vector<PlayerRecord>& player
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   for (const PlayerRecord& r : players) {
     const editor::RecordBytes bytes = editor::EncodeRecord(r);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   out.close();
   return static_cast<bool>(out);

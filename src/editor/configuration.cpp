@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "editor/startup.h"
-#include "platform/dialogs.h"
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 #include "platform/io_stop.h"
+#include "platform/toolkit/dialogs.h"
 #include "textout/file_helpers.h"
 #include "textout/text_helpers.h"
 

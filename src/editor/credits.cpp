@@ -2,7 +2,7 @@
 // which database it worked on.
 #include "editor/player_database.h"
 #include "editor/startup.h"
-#include "platform/dialogs.h"
+#include "platform/toolkit/dialogs.h"
 
 namespace editor {
 
@@ -23,8 +23,8 @@ void ShowCredits(Editor& editor) {
   text += kCompileDateText;
   text += "  January 2011 Beta. ||";
   text += "Database Path: " + DatabasePath(editor);
-  platform::ShowMessage(editor.machine, " MORV Keshal's Player Database Editor Credits: ",
-                        platform::Cut(text));
+  platform::ShowMessage(editor.machine,
+                        " MORV Keshal's Player Database Editor Credits: ", platform::Cut(text));
 }
 
 }  // namespace editor

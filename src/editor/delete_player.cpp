@@ -1,7 +1,7 @@
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
 #include "editor/reset_delete.h"
-#include "platform/dialogs.h"
+#include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 
 namespace editor {

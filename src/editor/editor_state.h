@@ -18,12 +18,12 @@ inline constexpr const char* kDatabaseFileName = "KESHPLAY.DAT";
 struct Editor {
   explicit Editor(platform::Machine& m) : machine(m), out{m} {}
   platform::Machine& machine;
-  textout::CodedOutput out;          // owns TranslateBackticks
-  PlayerRecord EditRecord;           // the record shown and edited
-  PlayerRecord SearchRecord;         // candidates of the player search
-  std::uint32_t CurrentIndex = 0;    // wide enough for every record of the file
-  Text DataPath;                     // first line of PLYEDIT.CFG, upper-cased
-  bool DebugMode = false;            // the "/DEBUG" switch
+  textout::CodedOutput out;        // owns TranslateBackticks
+  PlayerRecord EditRecord;         // the record shown and edited
+  PlayerRecord SearchRecord;       // candidates of the player search
+  std::uint32_t CurrentIndex = 0;  // wide enough for every record of the file
+  Text DataPath;                   // first line of PLYEDIT.CFG, upper-cased
+  bool DebugMode = false;          // the "/DEBUG" switch
 };
 
 }  // namespace editor

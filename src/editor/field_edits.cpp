@@ -3,8 +3,8 @@
 #include "editor/field_table.h"
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
-#include "platform/console.h"
-#include "platform/dialogs.h"
+#include "platform/console/console.h"
+#include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 #include "textout/text_helpers.h"
 
@@ -64,7 +64,8 @@ void PlayerNumberNotice(Editor& editor, const FieldEditRow& row) {
     textout::BlankLines(out, 1);
     textout::WriteCodedLine(out, "  `0Usage of `!/DEBUG `0parameter was detected, so user is ");
     textout::WriteCodedLine(out, "  `0allowed to modify the `#Player Number `0field.  Do so with ");
-    textout::WriteCodedLine(out, "  `@CAUTION `0because it is a `@VERY `0important database field.");
+    textout::WriteCodedLine(out,
+                            "  `@CAUTION `0because it is a `@VERY `0important database field.");
     platform::Pause(editor.machine, kNoticePauseMs);
     EditNumberField(editor, row, false);
   }
@@ -81,15 +82,9 @@ void EditField(Editor& editor, char key) {
     return;
   }
   switch (row->dialog) {
-    case FieldDialog::TextField:
-      EditTextField(editor, *row);
-      break;
-    case FieldDialog::NumberField:
-      EditNumberField(editor, *row, true);
-      break;
-    case FieldDialog::Toggle:
-      ToggleFairyRescue(editor, *row);
-      break;
+    case FieldDialog::TextField: EditTextField(editor, *row); break;
+    case FieldDialog::NumberField: EditNumberField(editor, *row, true); break;
+    case FieldDialog::Toggle: ToggleFairyRescue(editor, *row); break;
   }
 }
 

@@ -19,10 +19,9 @@ inline constexpr std::int32_t kGoldWisdomLimit = 2000000000;
 enum class FieldDialog : std::uint8_t { TextField, NumberField, Toggle };
 
 // The record field a row edits; the alternative says the field's width.
-using FieldMember =
-    std::variant<FileText<50> PlayerRecord::*, FileText<20> PlayerRecord::*,
-                 std::uint8_t PlayerRecord::*, std::int16_t PlayerRecord::*,
-                 std::int32_t PlayerRecord::*>;
+using FieldMember = std::variant<FileText<50> PlayerRecord::*, FileText<20> PlayerRecord::*,
+                                 std::uint8_t PlayerRecord::*, std::int16_t PlayerRecord::*,
+                                 std::int32_t PlayerRecord::*>;
 
 // 1-based column and row of a field's value on the record screen; row 0 for a
 // field whose edit redraws the whole screen instead.
@@ -38,10 +37,10 @@ struct FieldEditRow {
   std::uint8_t maxLength;  // text fields only
   const char* prompt;      // empty for the toggle
   const char* title;
-  std::int32_t low;        // number fields only
+  std::int32_t low;  // number fields only
   std::int32_t high;
   FieldCell cell;
-  std::uint8_t blanks;     // spaces that clear the old value before the new one
+  std::uint8_t blanks;  // spaces that clear the old value before the new one
 };
 
 // All nineteen rows, in the order of the record screen's numbering.

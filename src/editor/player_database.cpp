@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 #include "platform/io_stop.h"
 #include "textout/file_helpers.h"
 #include "textout/text_helpers.h"
@@ -21,9 +21,12 @@ constexpr std::uint8_t kExclusiveReadWrite = 18;
 struct Places {
   Place open, seek, io, close;
 };
-constexpr Places kReadCurrent{{0x0001, 0x0110}, {0x0001, 0x0124}, {0x0001, 0x0138}, {0x0001, 0x014C}};
-constexpr Places kWriteCurrent{{0x0001, 0x0190}, {0x0001, 0x01A4}, {0x0001, 0x01B8}, {0x0001, 0x01CC}};
-constexpr Places kReadSearch{{0x0001, 0x0210}, {0x0001, 0x0224}, {0x0001, 0x0238}, {0x0001, 0x024C}};
+constexpr Places kReadCurrent{
+    {0x0001, 0x0110}, {0x0001, 0x0124}, {0x0001, 0x0138}, {0x0001, 0x014C}};
+constexpr Places kWriteCurrent{
+    {0x0001, 0x0190}, {0x0001, 0x01A4}, {0x0001, 0x01B8}, {0x0001, 0x01CC}};
+constexpr Places kReadSearch{
+    {0x0001, 0x0210}, {0x0001, 0x0224}, {0x0001, 0x0238}, {0x0001, 0x024C}};
 constexpr Place kCountOpen{0x0001, 0x0290};
 constexpr Place kCountSize{0x0001, 0x02A4};
 constexpr Place kCountClose{0x0001, 0x02B8};

@@ -38,25 +38,25 @@ struct FileText {
 };
 
 struct PlayerRecord {
-  FileText<50> RealName;          // offset 0
-  FileText<20> GameName;          // 51
-  std::uint8_t PlayerNumber = 0;  // 72
-  std::uint8_t VisitsToday = 0;   // 73
-  std::uint8_t FairyCounter = 0;  // 74
-  std::uint8_t KidsLost = 0;      // 75
-  std::uint8_t LayPoints = 0;     // 76
-  std::uint8_t SearchesLeft = 0;  // 77
+  FileText<50> RealName;            // offset 0
+  FileText<20> GameName;            // 51
+  std::uint8_t PlayerNumber = 0;    // 72
+  std::uint8_t VisitsToday = 0;     // 73
+  std::uint8_t FairyCounter = 0;    // 74
+  std::uint8_t KidsLost = 0;        // 75
+  std::uint8_t LayPoints = 0;       // 76
+  std::uint8_t SearchesLeft = 0;    // 77
   std::uint8_t SkillUsePoints = 0;  // 78
-  std::int16_t MaxHitPoints = 0;  // 79
-  std::int16_t Strength = 0;      // 81
-  std::int16_t Defense = 0;       // 83
-  std::int16_t Charm = 0;         // 85
-  std::int16_t ForestFights = 0;  // 87
-  std::int16_t Gems = 0;          // 89
-  std::int16_t Adoptions = 0;     // 91
-  std::int32_t GoldCoins = 0;     // 93
-  std::int32_t WisdomPoints = 0;  // 97
-  std::uint8_t FairyRescue = 0;   // 101: 0 no, 1 yes
+  std::int16_t MaxHitPoints = 0;    // 79
+  std::int16_t Strength = 0;        // 81
+  std::int16_t Defense = 0;         // 83
+  std::int16_t Charm = 0;           // 85
+  std::int16_t ForestFights = 0;    // 87
+  std::int16_t Gems = 0;            // 89
+  std::int16_t Adoptions = 0;       // 91
+  std::int32_t GoldCoins = 0;       // 93
+  std::int32_t WisdomPoints = 0;    // 97
+  std::uint8_t FairyRescue = 0;     // 101: 0 no, 1 yes
   bool operator==(const PlayerRecord&) const = default;
 };
 

@@ -4,7 +4,7 @@
 
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
-#include "platform/dialogs.h"
+#include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 #include "textout/file_helpers.h"
 #include "textout/text_helpers.h"

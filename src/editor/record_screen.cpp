@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "editor/player_database.h"
-#include "platform/console.h"
-#include "platform/dialogs.h"
+#include "platform/console/console.h"
+#include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 #include "textout/text_helpers.h"
 
@@ -90,10 +90,10 @@ Text RecordPositionText(Editor& editor) {
 void DrawRecordScreen(Editor& editor) {
   auto& out = editor.out;
   platform::ClearScreen(editor.machine.console);
-  textout::WriteCodedCentred(out, Text("`%    ** `$MORV Keshal's `0Player Database Editor `!") +
-                                      kVersionText + " `%**");
-  textout::WriteCodedCentred(out,
-                             "`@    KESHPLAY.DAT `%Record Number:  `$" + RecordPositionText(editor));
+  textout::WriteCodedCentred(
+      out, Text("`%    ** `$MORV Keshal's `0Player Database Editor `!") + kVersionText + " `%**");
+  textout::WriteCodedCentred(
+      out, "`@    KESHPLAY.DAT `%Record Number:  `$" + RecordPositionText(editor));
   textout::WriteCodedLine(out, " ");
 
   for (const FormRow& f : kForm) {

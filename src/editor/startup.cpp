@@ -5,8 +5,8 @@
 #include "editor/command_loop.h"
 #include "editor/missing_database_report.h"
 #include "editor/player_database.h"
-#include "platform/console.h"
-#include "platform/dialogs.h"
+#include "platform/console/console.h"
+#include "platform/toolkit/dialogs.h"
 #include "textout/file_helpers.h"
 #include "textout/text_helpers.h"
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -37,7 +38,12 @@ inline constexpr int ReadFault = 161;         // critical error 11, read fault
 
 class IoStop : public std::exception {
  public:
-  IoStop(int code, Place place, std::string operation, Text fileName, std::string reason);
+  IoStop(int code, Place place, std::string operation, Text fileName, std::string reason)
+      : code_(code),
+        place_(place),
+        operation_(std::move(operation)),
+        fileName_(std::move(fileName)),
+        reason_(std::move(reason)) {}
   int code() const { return code_; }
   Place place() const { return place_; }
   const std::string& operation() const { return operation_; }

@@ -5,13 +5,18 @@
 
 #include <optional>
 
-#include "platform/console.h"
-#include "platform/dialog_settings.h"
-#include "platform/dos_files.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
+#include "platform/console/console.h"
+#include "platform/console/host.h"
+#include "platform/console/keyboard.h"
+#include "platform/dos/dos_files.h"
 
 namespace platform {
+
+// The window toolkit's two settings for the whole run.
+struct DialogSettings {
+  bool helpButton = true;  // prompt dialogs show a third "  ~H~elp  " button
+  bool closeIcon = true;   // window frames show the close-box icon
+};
 
 struct Machine {
   explicit Machine(Host& h) : host(h) {}

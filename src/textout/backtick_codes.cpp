@@ -17,9 +17,21 @@ struct BacktickCode {
 
 // Every colour code gives background 0 with blink off.
 constexpr std::array<BacktickCode, 15> kColourCodes{{
-    {'1', "~C01"}, {'2', "~C02"}, {'3', "~C03"}, {'4', "~C04"}, {'5', "~C05"},
-    {'6', "~C06"}, {'7', "~C07"}, {'8', "~C08"}, {'9', "~C09"}, {'0', "~C0A"},
-    {'!', "~C0B"}, {'@', "~C0C"}, {'#', "~C0D"}, {'$', "~C0E"}, {'%', "~C0F"},
+    {'1', "~C01"},
+    {'2', "~C02"},
+    {'3', "~C03"},
+    {'4', "~C04"},
+    {'5', "~C05"},
+    {'6', "~C06"},
+    {'7', "~C07"},
+    {'8', "~C08"},
+    {'9', "~C09"},
+    {'0', "~C0A"},
+    {'!', "~C0B"},
+    {'@', "~C0C"},
+    {'#', "~C0D"},
+    {'$', "~C0E"},
+    {'%', "~C0F"},
 }};
 
 // The table above indexed by code character, so a code is found in one step;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "platform/machine.h"
 #include "platform/text.h"
 

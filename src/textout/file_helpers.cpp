@@ -16,14 +16,17 @@ constexpr std::uint8_t kAnyEntry = 63;
 
 }  // namespace
 
-bool FileExists(platform::Dos& dos, const Text& name) { return platform::FindFirstEntry(dos, name, kAnyEntry); }
+bool FileExists(platform::Dos& dos, const Text& name) {
+  return platform::FindFirstEntry(dos, name, kAnyEntry);
+}
 
 std::uint8_t DeleteFile(platform::Dos& dos, const Text& name) {
   if (!FileExists(dos, name)) return 255;
   return platform::EraseFile(dos, name) == 0 ? 0 : 1;
 }
 
-void AppendLineToFile(platform::Dos& dos, const Text& line, const Text& fileName, bool startAfresh) {
+void AppendLineToFile(platform::Dos& dos, const Text& line, const Text& fileName,
+                      bool startAfresh) {
   if (startAfresh) DeleteFile(dos, fileName);
   // Starting afresh means just this line: a file the deletion could not remove
   // is emptied, never appended to, so its old first line cannot stay in force.

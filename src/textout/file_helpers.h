@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 #include "platform/text.h"
 
 namespace textout {

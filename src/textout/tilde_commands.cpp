@@ -16,29 +16,19 @@ int PositionOf(std::string_view argument) { return TextToInt(argument) & 0xFF; }
 // Carries out the complete command at the start of command (its "~" first).
 void CarryOut(platform::Console& console, std::string_view command) {
   switch (UpperChar(command[1])) {
-    case 'B':
-      platform::SetBackground(console, HexDigitValue(command[2]));
-      break;
-    case 'C':
-      SetColourPair(console, command[2], command[3]);
-      break;
-    case 'F':
-      platform::SetForeground(console, HexDigitValue(command[2]));
-      break;
-    case 'W':
-      platform::ClearScreen(console);
-      break;
+    case 'B': platform::SetBackground(console, HexDigitValue(command[2])); break;
+    case 'C': SetColourPair(console, command[2], command[3]); break;
+    case 'F': platform::SetForeground(console, HexDigitValue(command[2])); break;
+    case 'W': platform::ClearScreen(console); break;
     case 'X':
       platform::MoveCursor(console, PositionOf(command.substr(2, 2)), platform::CursorRow(console));
       break;
     case 'Y':
-      platform::MoveCursor(console, platform::CursorColumn(console), PositionOf(command.substr(2, 2)));
+      platform::MoveCursor(console, platform::CursorColumn(console),
+                           PositionOf(command.substr(2, 2)));
       break;
-    case 'Z':
-      platform::ClearToLineEnd(console);
-      break;
-    default:
-      break;
+    case 'Z': platform::ClearToLineEnd(console); break;
+    default: break;
   }
 }
 
@@ -56,17 +46,13 @@ std::size_t PlainRunEnd(std::string_view s, std::size_t from) {
 std::size_t TildeCommandLength(char letter) {
   switch (UpperChar(letter)) {
     case 'B':
-    case 'F':
-      return 3;
+    case 'F': return 3;
     case 'C':
     case 'X':
-    case 'Y':
-      return 4;
+    case 'Y': return 4;
     case 'W':
-    case 'Z':
-      return 2;
-    default:
-      return 1;
+    case 'Z': return 2;
+    default: return 1;
   }
 }
 

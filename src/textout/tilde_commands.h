@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "platform/text.h"
 #include "textout/coded_text.h"
 

@@ -18,10 +18,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "platform/io_stop.h"
 #include "platform/machine.h"
-#include "platform/terminal_run.h"
+#include "platform/run_on_terminal.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ int Probe(Machine& machine, const std::vector<std::string>& args) {
     if (recent.size() > 8) recent.pop_front();
     ShowKeys(console, count, recent);
     switch (key.ch) {
-      case 'q':
-        return 0;
+      case 'q': return 0;
       case 's':
         throw IoStop(doserr::AccessDenied, Place{0x0002, 0x0031}, "probe write", "KESHPLAY.DAT",
                      "access denied");
@@ -97,26 +96,16 @@ int Probe(Machine& machine, const std::vector<std::string>& args) {
         WriteAt(console, 1, 12, 0x0E, "Kept on the screen.");
         machine.host.EndKeepingScreen(console);
         return 0;
-      case 'r':
-        machine.host.RestoreScreen();
-        return 0;
-      case 'R':
-        machine.host.RestoreScreen();
-        break;
+      case 'r': machine.host.RestoreScreen(); return 0;
+      case 'R': machine.host.RestoreScreen(); break;
       case 'p':
         Pause(machine, 1500);
         WriteAt(console, 1, 11, 0x07, "Paused.");
         break;
-      case 'c':
-        console.cursorVisible = !console.cursorVisible;
-        break;
-      case 'b':
-        console.cursorShape = CursorShape::Block;
-        break;
-      case '!':
-        throw std::runtime_error("probe failure");
-      default:
-        break;
+      case 'c': console.cursorVisible = !console.cursorVisible; break;
+      case 'b': console.cursorShape = CursorShape::Block; break;
+      case '!': throw std::runtime_error("probe failure");
+      default: break;
     }
   }
 }

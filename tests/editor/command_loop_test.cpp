@@ -1,8 +1,9 @@
 // The command loop: which keys it takes, which it ignores, and that Q ends it
 // without touching the file.
+#include "editor/command_loop.h"
+
 #include <chrono>
 
-#include "editor/command_loop.h"
 #include "editor/editor_fixture.h"
 #include "editor/player_database.h"
 
@@ -30,7 +31,8 @@ TEST_F(CommandLoopTest, KeysOutsideTheSetChangeNothing) {
   Run("zKjy~!<F1><Right><Left><End><Down><Ins><Esc><Enter><Tab><Backspace><Ctrl+A> Q");
   ASSERT_GE(host.waitScreens.size(), 2u);
   for (std::size_t i = 1; i < host.waitScreens.size(); ++i) {
-    EXPECT_EQ(host.waitScreens[i], host.waitScreens[0]) << "the screen changed before key wait " << i;
+    EXPECT_EQ(host.waitScreens[i], host.waitScreens[0])
+        << "the screen changed before key wait " << i;
   }
   EXPECT_EQ(machine.console, host.waitScreens[0]);
   EXPECT_TRUE(host.pauses.empty());

@@ -7,7 +7,7 @@
 #include "editor/record_screen.h"
 #include "editor/reset_delete.h"
 #include "editor_fixture.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen_watch.h"
 
 namespace editor::testing {

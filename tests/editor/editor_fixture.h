@@ -15,7 +15,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/player_record.h"
-#include "platform/headless.h"
+#include "platform/console/headless.h"
 #include "platform/machine.h"
 #include "test_dirs.h"
 
@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 // A fresh directory, removed at the end of the test. Its name is lower case, so
 // the editor's upper-cased data path reaches it only through the name lookup.
 inline fs::path MakeTempDir() {
-  fs::path dir = testdirs::MakeTestDir("plyedit", std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size());
+  fs::path dir =
+      testdirs::MakeTestDir("plyedit", std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size());
   // mkdtemp picks mixed case; keep the letters lower case for a unique upper-case form.
   std::string name = dir.filename().string();
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -79,7 +80,8 @@ inline std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
 
 inline void WriteFileBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // A record with names and every statistic set, so a change to one field shows.

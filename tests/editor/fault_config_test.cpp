@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, FaultMatrixInstall,
     ::testing::Values(InstallFault{"CreateFails", {{Call::Open, 1, ENOSPC}}},
                       InstallFault{"LineNotWritten", {{Call::Write, 1, ENOSPC}}},
-                      InstallFault{"LineCutShort", {{Call::Write, 1, 0, 2}, {Call::Write, 2, ENOSPC}}},
+                      InstallFault{"LineCutShort",
+                                   {{Call::Write, 1, 0, 2}, {Call::Write, 2, ENOSPC}}},
                       InstallFault{"LineLostAtClose", {{Call::Close, 2, EIO}}}),
     [](const ::testing::TestParamInfo<InstallFault>& p) { return std::string(p.param.name); });
 

@@ -7,7 +7,9 @@ namespace editor::testing {
 namespace {
 
 TEST_F(FaultMatrix, ControlBytesInANameAreGlyphsOnTheScreen) {
-  const std::string real = "\x1b]2;PWNED\x07\x1b[2J\x9b" "1m\x7f\x01";
+  const std::string real =
+      "\x1b]2;PWNED\x07\x1b[2J\x9b"
+      "1m\x7f\x01";
   const std::string game = std::string("\x1b[H\0\x08\x0e", 6);
   players[0].RealName.Set(real);
   players[0].GameName.Set(game);

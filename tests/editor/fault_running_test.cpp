@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "editor/fault_support.h"
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 
 namespace editor::testing {
 namespace {
@@ -18,8 +18,8 @@ TEST_F(FaultMatrix, DatabaseRemovedWhileRunningStops2AtTheNextAccessAndIsNotRecr
     const char* script;
   };
   // S looks for the file first and does nothing without it; the access after it stops.
-  for (const Case& c : {Case{"next record", "]"}, Case{"toggle", "G"},
-                        Case{"edit", "4<Enter>"}, Case{"search, then next record", "S]"}}) {
+  for (const Case& c : {Case{"next record", "]"}, Case{"toggle", "G"}, Case{"edit", "4<Enter>"},
+                        Case{"search, then next record", "S]"}}) {
     WriteDatabase(players);
     actions.clear();
     waits = 0;

@@ -17,9 +17,9 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/startup.h"
-#include "platform/dos_test_support.h"
+#include "platform/dos/dos_test_support.h"
+#include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
-#include "platform/sys_calls.h"
 
 namespace editor::testing {
 

@@ -10,7 +10,7 @@
 #include "editor/field_table.h"
 #include "editor/player_record.h"
 #include "editor/record_screen.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace editor::testing {
 namespace {
@@ -133,8 +133,8 @@ const NumberCase kNumberCases[] = {
     {'9', 87, 2, 0, 16000, "Enter Forest Fights (0-16,000)?", " Forest Fights Change", 58, 8, 6,
      true, 12345},
     {'0', 89, 2, 0, 16000, "Enter # of Gems (0-16,000)?", " Gems Change", 22, 9, 6, true, 0},
-    {'A', 93, 4, 0, 2000000000, "Enter Gold Coins (0-2 Billion)?", " Gold Found/Lost Change", 51,
-     9, 14, true, 2000000000},
+    {'A', 93, 4, 0, 2000000000, "Enter Gold Coins (0-2 Billion)?", " Gold Found/Lost Change", 51, 9,
+     14, true, 2000000000},
     {'B', 97, 4, 0, 2000000000, "Enter Wisdom Points (0-2 Billion)?", " Wisdom Points Change", 22,
      10, 14, true, 1234567890},
     {'C', 91, 2, -50, 125, "Enter # of Adoptions (-50 to 125)?", " Adoptions Change", 58, 10, 7,
@@ -199,7 +199,8 @@ class NumberEditTest : public FieldEditTest, public ::testing::WithParamInterfac
     if (c.blanks == 0) {
       EXPECT_EQ(ScreenText(c.column, c.row, static_cast<int>(shown.size()) + 1), shown + " ");
     } else {
-      EXPECT_EQ(ScreenText(c.column, c.row, c.blanks), Pad(shown, static_cast<std::size_t>(c.blanks)));
+      EXPECT_EQ(ScreenText(c.column, c.row, c.blanks),
+                Pad(shown, static_cast<std::size_t>(c.blanks)));
       EXPECT_EQ(ScreenText(c.column + c.blanks, c.row, 1), "X") << "more blanks than the cell has";
     }
     EXPECT_EQ(AttributeAt(c.column, c.row), ShownColour(c, v));

@@ -1,5 +1,7 @@
 // KESHPLAY.DAT on disk: reading and writing single records in place, the
 // count, and the stops of a missing, empty or read-only file.
+#include "editor/player_database.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <filesystem>
 
 #include "editor/editor_fixture.h"
-#include "editor/player_database.h"
 #include "editor/record_screen.h"
 #include "platform/io_stop.h"
 
@@ -235,7 +236,8 @@ TEST_F(PlayerDatabase, RecordsBeyondIndex255AreReached) {
   ASSERT_EQ(bytes.size(), 300 * kRecordSize);
   for (std::size_t i = 0; i < 300; ++i) {
     auto image = EncodeRecord(players[i]);
-    ASSERT_TRUE(std::equal(image.begin(), image.end(), bytes.begin() + static_cast<long>(i * kRecordSize)))
+    ASSERT_TRUE(
+        std::equal(image.begin(), image.end(), bytes.begin() + static_cast<long>(i * kRecordSize)))
         << "record " << i;
   }
   ReadSearchRecord(editor, 298);
@@ -263,7 +265,8 @@ TEST_F(PlayerDatabase, FindsTheDataDirectoryWhateverItsCase) {
   WriteDatabase(players);
   std::string upper = dir.string() + "/KESHPLAY.DAT";
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  ASSERT_NE(upper, (dir / "KESHPLAY.DAT").string()) << "the test directory needs lower-case letters";
+  ASSERT_NE(upper, (dir / "KESHPLAY.DAT").string())
+      << "the test directory needs lower-case letters";
   EXPECT_EQ(DatabasePath(editor), upper);
   ReadCurrentRecord(editor);
   EXPECT_EQ(editor.EditRecord, players[0]);

@@ -7,7 +7,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/field_edits.h"
 #include "editor/record_screen.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace editor::testing {
 namespace {
@@ -66,7 +66,8 @@ class PlayerNumberNoticeTest : public EditorFixture {
   }
   static std::vector<std::string> Rows(const Console& console) {
     std::vector<std::string> rows;
-    for (int row = 1; row <= platform::kRows; ++row) rows.push_back(platform::RowText(console, row));
+    for (int row = 1; row <= platform::kRows; ++row)
+      rows.push_back(platform::RowText(console, row));
     return rows;
   }
 

@@ -1,17 +1,19 @@
 // The 102 file bytes of a player record, field by field.
+#include "editor/player_record.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <random>
 
-#include "editor/player_record.h"
-
 namespace editor {
 namespace {
 
 RecordBytes BytesOf(const PlayerRecord& r) { return EncodeRecord(r); }
-PlayerRecord RecordOf(const RecordBytes& b) { return DecodeRecord(std::span<const std::uint8_t, kRecordSize>(b)); }
+PlayerRecord RecordOf(const RecordBytes& b) {
+  return DecodeRecord(std::span<const std::uint8_t, kRecordSize>(b));
+}
 
 TEST(PlayerRecord, AnyImageReadsAndWritesBackUnchanged) {
   // Whatever the file holds (tails behind the text lengths, length bytes beyond
@@ -87,13 +89,14 @@ TEST(PlayerRecord, EveryValueOfEachWidthReadsBack) {
     ASSERT_EQ(back.KidsLost, v);
     ASSERT_EQ(back.FairyRescue, v);
   }
-  for (int v = std::numeric_limits<std::int16_t>::min(); v <= std::numeric_limits<std::int16_t>::max(); ++v) {
+  for (int v = std::numeric_limits<std::int16_t>::min();
+       v <= std::numeric_limits<std::int16_t>::max(); ++v) {
     PlayerRecord r;
     r.Adoptions = static_cast<std::int16_t>(v);
     ASSERT_EQ(RecordOf(BytesOf(r)).Adoptions, v);
   }
-  for (std::int32_t v : {std::numeric_limits<std::int32_t>::min(), -2000000000, -1, 0, 1, 65535, 65536,
-                         2000000000, std::numeric_limits<std::int32_t>::max()}) {
+  for (std::int32_t v : {std::numeric_limits<std::int32_t>::min(), -2000000000, -1, 0, 1, 65535,
+                         65536, 2000000000, std::numeric_limits<std::int32_t>::max()}) {
     PlayerRecord r;
     r.GoldCoins = v;
     r.WisdomPoints = v;

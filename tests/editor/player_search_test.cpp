@@ -7,7 +7,7 @@
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
 #include "editor_fixture.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen_watch.h"
 
 namespace editor::testing {

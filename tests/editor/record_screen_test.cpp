@@ -1,12 +1,13 @@
 // The record screen: every label and value at its cell with its colours, the
 // field texts, the header and the prompt line, and one whole screen as a golden picture.
+#include "editor/record_screen.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "editor/editor_fixture.h"
 #include "editor/player_database.h"
-#include "editor/record_screen.h"
 
 namespace editor::testing {
 namespace {
@@ -39,11 +40,25 @@ TEST_F(RecordScreen, FieldTextOfEveryKey) {
     const char* text;
   };
   const Case cases[] = {
-      {'1', "`!`2Tamsin ~X01x"}, {'2', "`$Thorn"},       {'3', "`@7"},           {'4', "`$3"},
-      {'5', "`$1,200"},          {'6', "`$300"},         {'7', "`$250"},         {'8', "`$40"},
-      {'9', "`$15"},             {'0', "`$9"},           {'A', "`$123,456"},     {'B', "`$-1,234,567"},
-      {'C', "`$-7"},             {'D', "`$6"},           {'E', "`$5"},           {'F', "`$4"},
-      {'G', "`@Yes! "},          {'H', "`$255"},         {'I', "`$2"},
+      {'1', "`!`2Tamsin ~X01x"},
+      {'2', "`$Thorn"},
+      {'3', "`@7"},
+      {'4', "`$3"},
+      {'5', "`$1,200"},
+      {'6', "`$300"},
+      {'7', "`$250"},
+      {'8', "`$40"},
+      {'9', "`$15"},
+      {'0', "`$9"},
+      {'A', "`$123,456"},
+      {'B', "`$-1,234,567"},
+      {'C', "`$-7"},
+      {'D', "`$6"},
+      {'E', "`$5"},
+      {'F', "`$4"},
+      {'G', "`@Yes! "},
+      {'H', "`$255"},
+      {'I', "`$2"},
   };
   for (const Case& c : cases) EXPECT_EQ(FieldText(editor, c.key), c.text) << "key " << c.key;
 }
@@ -82,13 +97,15 @@ TEST_F(RecordScreen, PositionTextCountsTheFileEveryTime) {
 
 TEST_F(RecordScreen, HeaderRowsAreCentred) {
   Show(std::vector<PlayerRecord>(12, SamplePlayer(1)), 2);
-  EXPECT_EQ(Row(1), std::string(11, ' ') + "    ** MORV Keshal's Player Database Editor v1.17 Beta **");
+  EXPECT_EQ(Row(1),
+            std::string(11, ' ') + "    ** MORV Keshal's Player Database Editor v1.17 Beta **");
   EXPECT_EQ(Row(2), std::string(19, ' ') + "    KESHPLAY.DAT Record Number:  3 of 12");
   EXPECT_EQ(MarkedRow(machine.console, 1),
             "{07}" + std::string(11, ' ') +
                 "{0F}    ** {0E}MORV Keshal's {0A}Player Database Editor {0B}v1.17 Beta {0F}**");
   EXPECT_EQ(MarkedRow(machine.console, 2),
-            "{07}" + std::string(19, ' ') + "{0C}    KESHPLAY.DAT {0F}Record Number:  {0E}3 {0F}of {0C}12");
+            "{07}" + std::string(19, ' ') +
+                "{0C}    KESHPLAY.DAT {0F}Record Number:  {0E}3 {0F}of {0C}12");
   EXPECT_EQ(Row(3), "");
 }
 
@@ -105,12 +122,12 @@ struct Placed {
 };
 
 const Placed kPlaced[] = {
-    {'1', 3, 4, "(1) Real Name    : ", 22},  {'2', 3, 5, "(2) MORV Name    : ", 22},
-    {'3', 45, 5, "(3) Player #: ", 59},       {'4', 3, 6, "(4) Visits Today : ", 22},
-    {'5', 38, 6, "(5) Max HitPoints : ", 58}, {'6', 3, 7, "(6) Strength Pts : ", 22},
-    {'7', 38, 7, "(7) Defense Points: ", 58}, {'8', 3, 8, "(8) Charm Points : ", 22},
-    {'9', 38, 8, "(9) Forest Fights : ", 58}, {'0', 3, 9, "(0) Gems Found   : ", 22},
-    {'A', 34, 9, "(A) Gold Coins : ", 51},    {'B', 3, 10, "(B) Wisdom Points: ", 22},
+    {'1', 3, 4, "(1) Real Name    : ", 22},    {'2', 3, 5, "(2) MORV Name    : ", 22},
+    {'3', 45, 5, "(3) Player #: ", 59},        {'4', 3, 6, "(4) Visits Today : ", 22},
+    {'5', 38, 6, "(5) Max HitPoints : ", 58},  {'6', 3, 7, "(6) Strength Pts : ", 22},
+    {'7', 38, 7, "(7) Defense Points: ", 58},  {'8', 3, 8, "(8) Charm Points : ", 22},
+    {'9', 38, 8, "(9) Forest Fights : ", 58},  {'0', 3, 9, "(0) Gems Found   : ", 22},
+    {'A', 34, 9, "(A) Gold Coins : ", 51},     {'B', 3, 10, "(B) Wisdom Points: ", 22},
     {'C', 38, 10, "(C) Kids Adopted  : ", 58}, {'D', 3, 11, "(D) Skill Use Pts: ", 22},
     {'E', 38, 11, "(E) Searches Left : ", 58}, {'F', 3, 12, "(F) Lay Points   : ", 22},
     {'G', 38, 12, "(G) Fairy Rescue? : ", 58}, {'H', 3, 13, "(H) Kids Lost    : ", 22},
@@ -122,7 +139,8 @@ TEST_F(RecordScreen, EveryLabelAtItsCellInItsColours) {
   for (const Placed& p : kPlaced) {
     const std::string label = p.label;
     ASSERT_EQ(p.column + static_cast<int>(label.size()), p.valueColumn) << "table row " << p.key;
-    EXPECT_EQ(ScreenText(p.column, p.row, static_cast<int>(label.size())), label) << "key " << p.key;
+    EXPECT_EQ(ScreenText(p.column, p.row, static_cast<int>(label.size())), label)
+        << "key " << p.key;
     const std::size_t colon = label.find(':');
     for (std::size_t i = 0; i < label.size(); ++i) {
       std::uint8_t expected = 0x0B;  // the field's name
@@ -145,12 +163,24 @@ TEST_F(RecordScreen, EveryValueAtItsCellInItsColour) {
     std::uint8_t attribute;
   };
   const Value values[] = {
-      {'1', "Tamsin Blackwood", 0x0B}, {'2', "Thornweaver", 0x0E}, {'3', "1", 0x0C},
-      {'4', "3", 0x0E},                {'5', "1,200", 0x0E},       {'6', "300", 0x0E},
-      {'7', "250", 0x0E},              {'8', "40", 0x0E},          {'9', "15", 0x0E},
-      {'0', "9", 0x0E},                {'A', "123,456", 0x0E},     {'B', "7,890", 0x0E},
-      {'C', "2", 0x0E},                {'D', "6", 0x0E},           {'E', "5", 0x0E},
-      {'F', "4", 0x0E},                {'G', "Yes! ", 0x0C},       {'H', "1", 0x0E},
+      {'1', "Tamsin Blackwood", 0x0B},
+      {'2', "Thornweaver", 0x0E},
+      {'3', "1", 0x0C},
+      {'4', "3", 0x0E},
+      {'5', "1,200", 0x0E},
+      {'6', "300", 0x0E},
+      {'7', "250", 0x0E},
+      {'8', "40", 0x0E},
+      {'9', "15", 0x0E},
+      {'0', "9", 0x0E},
+      {'A', "123,456", 0x0E},
+      {'B', "7,890", 0x0E},
+      {'C', "2", 0x0E},
+      {'D', "6", 0x0E},
+      {'E', "5", 0x0E},
+      {'F', "4", 0x0E},
+      {'G', "Yes! ", 0x0C},
+      {'H', "1", 0x0E},
       {'I', "2", 0x0E},
   };
   for (const Value& v : values) {
@@ -160,7 +190,8 @@ TEST_F(RecordScreen, EveryValueAtItsCellInItsColour) {
     }
     ASSERT_NE(p, nullptr);
     const std::string text = v.text;
-    EXPECT_EQ(ScreenText(p->valueColumn, p->row, static_cast<int>(text.size())), text) << "key " << v.key;
+    EXPECT_EQ(ScreenText(p->valueColumn, p->row, static_cast<int>(text.size())), text)
+        << "key " << v.key;
     for (std::size_t i = 0; i < text.size(); ++i) {
       EXPECT_EQ(AttributeAt(p->valueColumn + static_cast<int>(i), p->row), v.attribute)
           << "key " << v.key << ", character " << i;
@@ -200,9 +231,9 @@ TEST_F(RecordScreen, BigGoldNegativeAdoptionsAndFairyRescueTwo) {
 TEST_F(RecordScreen, LegendAndPromptLine) {
   Show({SamplePlayer(1)});
   EXPECT_EQ(Row(14), "");
-  EXPECT_EQ(MarkedRow(machine.console, 15),
-            "{07}  {02}({0A}S{02}) {0F}Search for Player{07}" + std::string(16, ' ') +
-                "{02}({0A}]{02}) {0F}Advance One Record");
+  EXPECT_EQ(MarkedRow(machine.console, 15), "{07}  {02}({0A}S{02}) {0F}Search for Player{07}" +
+                                                std::string(16, ' ') +
+                                                "{02}({0A}]{02}) {0F}Advance One Record");
   EXPECT_EQ(Row(16), "  ([) Back Up One Record" + std::string(15, ' ') + "(*) Reset Player Stats");
   EXPECT_EQ(Row(17), "  (X) Delete Current Player");
   EXPECT_EQ(Row(18), "");
@@ -259,7 +290,9 @@ TEST_F(RecordScreen, CursorCommandsInANameMoveTheRestOfTheName) {
 TEST_F(RecordScreen, WholeScreenOfOneRecordMatchesItsGoldenPicture) {
   PlayerRecord first = SamplePlayer(1);
   PlayerRecord r;
-  r.RealName.Set("Ren\x82" "e Falconer");
+  r.RealName.Set(
+      "Ren\x82"
+      "e Falconer");
   r.GameName.Set("`#Lady `@Falconer");
   r.PlayerNumber = 3;
   r.VisitsToday = 1;
@@ -281,7 +314,8 @@ TEST_F(RecordScreen, WholeScreenOfOneRecordMatchesItsGoldenPicture) {
   Show({first, r, first}, 1);
 
   std::ostringstream picture;
-  for (int row = 1; row <= platform::kRows; ++row) picture << MarkedRow(machine.console, row) << "\n";
+  for (int row = 1; row <= platform::kRows; ++row)
+    picture << MarkedRow(machine.console, row) << "\n";
   picture << "cursor " << machine.console.column << "," << machine.console.row << " "
           << (machine.console.cursorVisible ? "visible" : "hidden") << "\n";
 

@@ -9,9 +9,9 @@
 #include "editor/record_screen.h"
 #include "editor/reset_delete.h"
 #include "editor_fixture.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
+#include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
-#include "platform/sys_calls.h"
 #include "screen_watch.h"
 
 namespace editor::testing {

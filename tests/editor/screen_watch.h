@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/console/headless.h"
 #include "platform/machine.h"
 
 namespace editor::testing {

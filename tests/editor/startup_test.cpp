@@ -1,10 +1,11 @@
 // The main sequence: the switch, the configuration file and its installation
 // dialog, the stale index file, the missing-database report and the credits.
+#include "editor/startup.h"
+
 #include <sys/stat.h>
 
 #include "editor/editor_fixture.h"
 #include "editor/player_database.h"
-#include "editor/startup.h"
 #include "platform/io_stop.h"
 
 namespace editor::testing {
@@ -126,8 +127,10 @@ TEST_F(Startup, MissingDatabaseReportLinesColoursAndOrder) {
   }
   for (int row = 15; row <= 25; ++row) EXPECT_EQ(Row(machine.console, row), "") << "row " << row;
   const platform::Console& c = machine.console;
-  EXPECT_EQ(MarkedRow(c, 2), "{07}  {0C}ERROR:  {0A}PLYEDIT {0B}could not locate the {0C}MORV Keshal's");
-  EXPECT_EQ(MarkedRow(c, 3), "{0C}  {0D}KESHPLAY.DAT {0B}file, which is {0F}REQUIRED {0B}for you to edit");
+  EXPECT_EQ(MarkedRow(c, 2),
+            "{07}  {0C}ERROR:  {0A}PLYEDIT {0B}could not locate the {0C}MORV Keshal's");
+  EXPECT_EQ(MarkedRow(c, 3),
+            "{0C}  {0D}KESHPLAY.DAT {0B}file, which is {0F}REQUIRED {0B}for you to edit");
   EXPECT_EQ(MarkedRow(c, 4), "{0B}  the IGM's database records.");
   EXPECT_EQ(MarkedRow(c, 6), "{0B}  {0A}PLYEDIT {0B}looked for this file, which was not found:");
   EXPECT_EQ(MarkedRow(c, 7), "{0B}    {0E}C:\\DOORS\\MODULE\\KESHPLAY.DAT");
@@ -235,7 +238,8 @@ TEST_F(Startup, InstallationDialogOpensOnAClearedScreenWithTheCursorHidden) {
   Run();
   ASSERT_FALSE(host.waitScreens.empty());
   EXPECT_EQ(RowWith(host.waitScreens[0], "###"), 0);
-  EXPECT_FALSE(machine.console.cursorVisible) << "hidden at start; showing it again is the host's job";
+  EXPECT_FALSE(machine.console.cursorVisible)
+      << "hidden at start; showing it again is the host's job";
 }
 
 TEST_F(Startup, StaleIndexFileIsRemoved) {

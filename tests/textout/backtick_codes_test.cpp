@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "textout/coded_text.h"
 
 namespace textout {
@@ -15,10 +15,21 @@ struct Case {
 
 TEST(BacktickToTilde, ColourCodesBecomeColourCommands) {
   for (const auto& [input, expected] : {
-           Case{"`1", "~C01"}, Case{"`2", "~C02"}, Case{"`3", "~C03"}, Case{"`4", "~C04"},
-           Case{"`5", "~C05"}, Case{"`6", "~C06"}, Case{"`7", "~C07"}, Case{"`8", "~C08"},
-           Case{"`9", "~C09"}, Case{"`0", "~C0A"}, Case{"`!", "~C0B"}, Case{"`@", "~C0C"},
-           Case{"`#", "~C0D"}, Case{"`$", "~C0E"}, Case{"`%", "~C0F"},
+           Case{"`1", "~C01"},
+           Case{"`2", "~C02"},
+           Case{"`3", "~C03"},
+           Case{"`4", "~C04"},
+           Case{"`5", "~C05"},
+           Case{"`6", "~C06"},
+           Case{"`7", "~C07"},
+           Case{"`8", "~C08"},
+           Case{"`9", "~C09"},
+           Case{"`0", "~C0A"},
+           Case{"`!", "~C0B"},
+           Case{"`@", "~C0C"},
+           Case{"`#", "~C0D"},
+           Case{"`$", "~C0E"},
+           Case{"`%", "~C0F"},
        }) {
     EXPECT_EQ(BacktickToTilde(input), expected) << input;
     EXPECT_EQ(BacktickToTilde("a" + input + "b"), "a" + expected + "b") << input;
@@ -27,13 +38,13 @@ TEST(BacktickToTilde, ColourCodesBecomeColourCommands) {
 
 TEST(BacktickToTilde, OtherCodesAndOrder) {
   for (const auto& [input, expected] : {
-           Case{"a`bc", "ac"},        // "`b" and "`B" vanish whole
+           Case{"a`bc", "ac"},  // "`b" and "`B" vanish whole
            Case{"a`Bc", "ac"},
-           Case{"`z", "z"},           // any other character loses only the "`"
+           Case{"`z", "z"},  // any other character loses only the "`"
            Case{"`~", "~"},
            Case{"`C0F", "C0F"},
-           Case{"abc`", "abc"},       // a trailing "`" has no code character
-           Case{"``1x", "~C01x"},     // "``" is no escape
+           Case{"abc`", "abc"},    // a trailing "`" has no code character
+           Case{"``1x", "~C01x"},  // "``" is no escape
            Case{"```", ""},
            Case{"``b", ""},
            Case{"`b`%", "~C0F"},
@@ -70,7 +81,8 @@ TEST(BacktickToTilde, TheCutFollowsEachColourCode) {
            Case{"`%" + a247 + "`1x", "~C0F" + a247 + "~C01"},
            Case{"`%" + a249 + "`1", "~C0F" + a249 + "~C"},
        }) {
-    EXPECT_EQ(BacktickToTilde(input), expected) << input.size() << " characters: " << input.substr(0, 4);
+    EXPECT_EQ(BacktickToTilde(input), expected)
+        << input.size() << " characters: " << input.substr(0, 4);
   }
 }
 
@@ -79,10 +91,10 @@ TEST(HexDigitValue, DigitsLettersAndEverythingElse) {
     char c;
     int value;
   };
-  for (auto [c, value] : {HexCase{'0', 0}, HexCase{'7', 7}, HexCase{'9', 9}, HexCase{'A', 10}, HexCase{'a', 10},
-                          HexCase{'F', 15}, HexCase{'f', 15}, HexCase{'G', 0}, HexCase{'g', 0}, HexCase{' ', 0},
-                          HexCase{'-', 0}, HexCase{'@', 0}, HexCase{'/', 0}, HexCase{':', 0},
-                          HexCase{'\x84', 0}}) {
+  for (auto [c, value] :
+       {HexCase{'0', 0}, HexCase{'7', 7}, HexCase{'9', 9}, HexCase{'A', 10}, HexCase{'a', 10},
+        HexCase{'F', 15}, HexCase{'f', 15}, HexCase{'G', 0}, HexCase{'g', 0}, HexCase{' ', 0},
+        HexCase{'-', 0}, HexCase{'@', 0}, HexCase{'/', 0}, HexCase{':', 0}, HexCase{'\x84', 0}}) {
     EXPECT_EQ(HexDigitValue(c), value) << "'" << c << "'";
   }
 }
@@ -92,9 +104,10 @@ TEST(SetColourPair, NothingOfTheOldAttributeSurvives) {
     char b, f;
     std::uint8_t attribute;
   };
-  for (auto [b, f, attribute] : {PairCase{'1', 'E', 0x1E}, PairCase{'9', 'E', 0x9E}, PairCase{'9', 'e', 0x9E},
-                                 PairCase{'0', '0', 0x00}, PairCase{'7', 'F', 0x7F}, PairCase{'8', '7', 0x87},
-                                 PairCase{'F', 'F', 0xFF}, PairCase{'x', 'y', 0x00}, PairCase{'4', 'z', 0x40}}) {
+  for (auto [b, f, attribute] :
+       {PairCase{'1', 'E', 0x1E}, PairCase{'9', 'E', 0x9E}, PairCase{'9', 'e', 0x9E},
+        PairCase{'0', '0', 0x00}, PairCase{'7', 'F', 0x7F}, PairCase{'8', '7', 0x87},
+        PairCase{'F', 'F', 0xFF}, PairCase{'x', 'y', 0x00}, PairCase{'4', 'z', 0x40}}) {
     for (std::uint8_t before : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t{0x5A}}) {
       platform::Console console;
       console.attribute = before;

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/headless.h"
+#include "platform/console/console.h"
+#include "platform/console/headless.h"
 #include "platform/machine.h"
 #include "textout/coded_text.h"
 

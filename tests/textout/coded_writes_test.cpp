@@ -37,7 +37,8 @@ TEST(WriteCodedCentred, StartsAtColumn40LessHalfTheVisibleLength) {
     CodedScreen s;
     platform::MoveCursor(s.console(), 7, 5);
     WriteCodedCentred(s.out, text);
-    EXPECT_EQ(platform::TextAt(s.console(), column, 5, static_cast<int>(visible.size())), visible) << text;
+    EXPECT_EQ(platform::TextAt(s.console(), column, 5, static_cast<int>(visible.size())), visible)
+        << text;
     if (column > 1) {
       EXPECT_EQ(platform::CellAt(s.console(), column - 1, 5).ch, ' ') << text;
     }

@@ -16,22 +16,16 @@ TEST(WriteCoded, CursorCommands) {
     int column, row;  // where "Hi" lands; the cursor starts at 20, 3
   };
   for (const auto& [text, column, row] : {
-           Case{"~X05Hi", 5, 3},
-           Case{"~x05Hi", 5, 3},
+           Case{"~X05Hi", 5, 3}, Case{"~x05Hi", 5, 3},
            Case{"~X5 Hi", 5, 3},   // the blank ends the number
            Case{"~X 9Hi", 9, 3},   // a leading blank is skipped
            Case{"~X00Hi", 20, 3},  // column 0 is off the screen
            Case{"~X-1Hi", 20, 3},  // -1 is 255 as a position
-           Case{"~X81Hi", 20, 3},
-           Case{"~X80H", 80, 3},
-           Case{"~X$AHi", 10, 3},  // "$" hexadecimal
-           Case{"~XFFHi", 20, 3},  // no number: 0
-           Case{"~X7aHi", 7, 3},   // the longest leading number
-           Case{"~Y07Hi", 20, 7},
-           Case{"~y25Hi", 20, 25},
-           Case{"~Y26Hi", 20, 3},
-           Case{"~Y00Hi", 20, 3},
-           Case{"~X01~Y02Hi", 1, 2},
+           Case{"~X81Hi", 20, 3}, Case{"~X80H", 80, 3}, Case{"~X$AHi", 10, 3},  // "$" hexadecimal
+           Case{"~XFFHi", 20, 3},                                               // no number: 0
+           Case{"~X7aHi", 7, 3},  // the longest leading number
+           Case{"~Y07Hi", 20, 7}, Case{"~y25Hi", 20, 25}, Case{"~Y26Hi", 20, 3},
+           Case{"~Y00Hi", 20, 3}, Case{"~X01~Y02Hi", 1, 2},
            Case{"ab~X01Hi", 1, 3},  // moves after what was written before it
        }) {
     CodedScreen s;
@@ -54,7 +48,8 @@ TEST(WriteCoded, CursorCommandCutShortLeavesTheCursor) {
 
 TEST(WriteCoded, ClearScreenUsesTheCurrentAttribute) {
   CodedScreen s;
-  for (int row = 1; row <= platform::kRows; ++row) platform::ConsoleWrite(s.console(), std::string(80, '#'));
+  for (int row = 1; row <= platform::kRows; ++row)
+    platform::ConsoleWrite(s.console(), std::string(80, '#'));
   WriteCoded(s.out, "~C1E~Wab");
   EXPECT_TRUE(ShowsAt(s.console(), 1, 1, "ab", 0x1E));
   EXPECT_TRUE(ShowsAt(s.console(), 3, 1, std::string(78, ' '), 0x1E));

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
-#include "platform/dos_test_support.h"
+#include "platform/dos/dos_test_support.h"
 #include "platform/io_stop.h"
 #include "test_dirs.h"
 
@@ -39,7 +39,8 @@ class FileHelpers : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void MakeReadOnly(const std::string& file) const {
-    fs::permissions(dir / file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / file,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
 
   // The stop that f raises; fails the test when it raises none.
@@ -93,11 +94,9 @@ TEST_F(FileHelpers, DeleteFileReportsAndNeverStops) {
     bool remains;
   };
   for (const auto& [file, result, remains] : {
-           Case{"KESHPLAY.DAX", 0, false},
-           Case{"KESHPLAY.DAX", 255, false},  // gone by now
-           Case{"MISSING.TXT", 255, false},
-           Case{"LOCKED.TXT", 1, true},       // read-only
-           Case{"DATA", 1, true},             // a directory is never erased
+           Case{"KESHPLAY.DAX", 0, false}, Case{"KESHPLAY.DAX", 255, false},  // gone by now
+           Case{"MISSING.TXT", 255, false}, Case{"LOCKED.TXT", 1, true},      // read-only
+           Case{"DATA", 1, true},  // a directory is never erased
        }) {
     std::uint8_t got = 0;
     EXPECT_NO_THROW(got = DeleteFile(dos, Name(file))) << file;
@@ -124,7 +123,8 @@ TEST_F(FileHelpers, AppendLineToFileLeavesExactlyTheLines) {
            Case{nullptr, true, "", "\r\n"},
            Case{nullptr, true, std::string(255, 'L'), std::string(255, 'L') + "\r\n"},
        }) {
-    const std::string label = std::string(before ? before : "(none)") + (startAfresh ? " afresh " : " ") + line;
+    const std::string label =
+        std::string(before ? before : "(none)") + (startAfresh ? " afresh " : " ") + line;
     std::error_code ec;
     fs::remove(dir / "PLYEDIT.CFG", ec);
     if (before) Write("PLYEDIT.CFG", before);
@@ -146,7 +146,8 @@ TEST_F(FileHelpers, AppendLineToFileStopsOnAFileItCannotWrite) {
     bool startAfresh;
     platform::Place place;
   };
-  for (const auto& [startAfresh, place] : {Case{false, {0x0002, 0x0118}}, Case{true, {0x0002, 0x0110}}}) {
+  for (const auto& [startAfresh, place] :
+       {Case{false, {0x0002, 0x0118}}, Case{true, {0x0002, 0x0110}}}) {
     Write("PLYEDIT.CFG", "old\r\n");
     MakeReadOnly("PLYEDIT.CFG");
     try {
@@ -218,10 +219,26 @@ TEST_F(FileHelpers, EachStepOfAppendLineToFileIsChecked) {
   };
   for (const auto& [what, exists, fault, code, offset] : {
            Case{"create", false, {Call::Open, 1, ENOSPC}, platform::doserr::DiskWrite, 0x0110},
-           Case{"close the new file", false, {Call::Close, 1, EIO}, platform::doserr::DiskWrite, 0x0114},
-           Case{"open to append", true, {Call::Open, 1, EMFILE}, platform::doserr::TooManyOpenFiles, 0x0118},
-           Case{"write the line", true, {Call::Write, 1, ENOSPC}, platform::doserr::DiskWrite, 0x011C},
-           Case{"close after the line", true, {Call::Close, 1, EIO}, platform::doserr::DiskWrite, 0x0120},
+           Case{"close the new file",
+                false,
+                {Call::Close, 1, EIO},
+                platform::doserr::DiskWrite,
+                0x0114},
+           Case{"open to append",
+                true,
+                {Call::Open, 1, EMFILE},
+                platform::doserr::TooManyOpenFiles,
+                0x0118},
+           Case{"write the line",
+                true,
+                {Call::Write, 1, ENOSPC},
+                platform::doserr::DiskWrite,
+                0x011C},
+           Case{"close after the line",
+                true,
+                {Call::Close, 1, EIO},
+                platform::doserr::DiskWrite,
+                0x0120},
        }) {
     std::error_code ec;
     fs::remove(dir / "PLYEDIT.CFG", ec);
@@ -229,7 +246,8 @@ TEST_F(FileHelpers, EachStepOfAppendLineToFileIsChecked) {
     FaultySysCalls sys;
     sys.Add(fault);
     dos.sys = &sys;
-    const platform::IoStop stop = StopOf([&] { AppendLineToFile(dos, "new", Name("PLYEDIT.CFG"), false); });
+    const platform::IoStop stop =
+        StopOf([&] { AppendLineToFile(dos, "new", Name("PLYEDIT.CFG"), false); });
     EXPECT_EQ(stop.code(), code) << what;
     EXPECT_EQ(stop.place().segment, 0x0002) << what;
     EXPECT_EQ(stop.place().offset, offset) << what;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/console/headless.h"
 #include "platform/machine.h"
 
 namespace textout {
@@ -27,8 +27,8 @@ TEST(GetKeyFromSet, ReturnsTheUpperCaseFormOfTheFirstKeyInTheSet) {
            Case{"YN", "xN", 'N', 0},
            Case{"YN", "x1<Esc><Enter>yn", 'Y', 1},
            Case{"12345Q", "q", 'Q', 0},
-           Case{"Q", "<PgDn>", 'Q', 0},  // Page Down's scan code 81 is "Q"
-           Case{"H", "<Up>", 'H', 0},    // Up is 72, "H"
+           Case{"Q", "<PgDn>", 'Q', 0},    // Page Down's scan code 81 is "Q"
+           Case{"H", "<Up>", 'H', 0},      // Up is 72, "H"
            Case{"YN", "<Down>y", 'Y', 0},  // 80 is "P": not in the set
            Case{"+-", "a-", '-', 0},
            Case{"\x84", "\x84", '\x84', 0},

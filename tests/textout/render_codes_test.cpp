@@ -27,7 +27,8 @@ void ExpectWrites(const Case& c, bool translate) {
   EXPECT_EQ(platform::CellAt(s.console(), end, 1), (platform::Cell{' ', 0x07})) << c.text;
   EXPECT_EQ(s.console().column, end) << c.text;
   EXPECT_EQ(s.console().row, 1) << c.text;
-  EXPECT_EQ(s.console().attribute, c.after) << c.text << ": " << testing::Hex(s.console().attribute);
+  EXPECT_EQ(s.console().attribute, c.after)
+      << c.text << ": " << testing::Hex(s.console().attribute);
 }
 
 TEST(WriteCoded, BacktickCodes) {
@@ -49,9 +50,9 @@ TEST(WriteCoded, ColourCommands) {
            Case{"~C1EA", "A", 0x1E, 0x1E},
            Case{"~C9EA", "A", 0x9E, 0x9E},  // background digit 8 or more: blink
            Case{"~c9eA", "A", 0x9E, 0x9E},
-           Case{"~C9E~F4A", "A", 0x14, 0x14},   // foreground set, blink off, background kept
+           Case{"~C9E~F4A", "A", 0x14, 0x14},     // foreground set, blink off, background kept
            Case{"~C9E~F4~BCA", "A", 0x44, 0x44},  // background 12 modulo 8
-           Case{"~C9E~BCA", "A", 0xCE, 0xCE},   // background leaves blink alone
+           Case{"~C9E~BCA", "A", 0xCE, 0xCE},     // background leaves blink alone
            Case{"~FFA", "A", 0x0F, 0x0F},
            Case{"~f9A", "A", 0x09, 0x09},
            Case{"~b4A", "A", 0x47, 0x47},

@@ -20,8 +20,9 @@ TEST(IntText, PlainDecimal) {
     std::int32_t value;
     std::string text;
   };
-  for (const auto& [value, text] : {Case{0, "0"}, Case{-7, "-7"}, Case{2147483647, "2147483647"},
-                                    Case{std::numeric_limits<std::int32_t>::min(), "-2147483648"}}) {
+  for (const auto& [value, text] :
+       {Case{0, "0"}, Case{-7, "-7"}, Case{2147483647, "2147483647"},
+        Case{std::numeric_limits<std::int32_t>::min(), "-2147483648"}}) {
     EXPECT_EQ(IntText(value), text) << value;
   }
 }
@@ -57,13 +58,13 @@ TEST(TextToInt, TheLongestLeadingPartThatFormsANumber) {
     std::int32_t value;
   };
   for (const auto& [text, value] : {
-           Case{"42", 42},       Case{"12ab", 12},   Case{" 7", 7},         Case{"7 ", 7},
-           Case{"-5", -5},       Case{"+8", 8},      Case{"05", 5},         Case{"5A", 5},
-           Case{"-1", -1},       Case{"$1F", 31},    Case{"$1f", 31},       Case{"-$10", -16},
-           Case{"+$A", 10},      Case{"$FG", 15},    Case{"12$4", 12},      Case{" -12x", -12},
-           Case{"1 2", 1},       Case{"ab", 0},      Case{"-", 0},          Case{"", 0},
-           Case{"   ", 0},       Case{"$", 0},       Case{"$G", 0},         Case{"- 5", 0},
-           Case{"+-5", 0},       Case{"$-1", 0},     Case{"FF", 0},         Case{"0000000000042", 42},
+           Case{"42", 42},  Case{"12ab", 12}, Case{" 7", 7},    Case{"7 ", 7},
+           Case{"-5", -5},  Case{"+8", 8},    Case{"05", 5},    Case{"5A", 5},
+           Case{"-1", -1},  Case{"$1F", 31},  Case{"$1f", 31},  Case{"-$10", -16},
+           Case{"+$A", 10}, Case{"$FG", 15},  Case{"12$4", 12}, Case{" -12x", -12},
+           Case{"1 2", 1},  Case{"ab", 0},    Case{"-", 0},     Case{"", 0},
+           Case{"   ", 0},  Case{"$", 0},     Case{"$G", 0},    Case{"- 5", 0},
+           Case{"+-5", 0},  Case{"$-1", 0},   Case{"FF", 0},    Case{"0000000000042", 42},
        }) {
     EXPECT_EQ(TextToInt(text), value) << "\"" << text << "\"";
   }
@@ -98,7 +99,7 @@ TEST(UpperText, LettersAToZOnly) {
   for (const auto& [text, upper] : {
            Case{"abcxyz", "ABCXYZ"},
            Case{"Keshal 1.17", "KESHAL 1.17"},
-           Case{"`@[{~", "`@[{~"},              // the neighbours of the letters
+           Case{"`@[{~", "`@[{~"},                  // the neighbours of the letters
            Case{"\x84\x94\xE4z", "\x84\x94\xE4Z"},  // bytes above 127 untouched
            Case{"", ""},
        }) {

@@ -1,0 +1,379 @@
+// Opening and closing DOS files, and the files of fixed-size records.
+#include "platform/dos/dos_files.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/dos/dos_internal.h"
+#include "platform/dos/listing_cache.h"
+#include "platform/dos/sys_calls.h"
+
+namespace platform {
+
+using namespace dosimpl;
+
+SysCalls& RealSysCalls() {
+  static ListingCache sys;
+  return sys;
+}
+
+void IgnoreFileSizeSignal() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
+}
+
+namespace {
+
+void CloseSilently(DosFile& file) {
+  if (file.fd >= 0) SysOf(file).Close(file.fd);
+  file.fd = -1;
+  file.use = FileUse::Closed;
+}
+
+// The DOS open-mode byte: access in bits 0-2, sharing in bits 4-6.
+int AccessFlags(std::uint8_t mode, const Text& name, Place place) {
+  switch (mode & 7) {
+    case 0: return O_RDONLY;
+    case 1: return O_WRONLY;
+    case 2: return O_RDWR;
+    default: Stop(doserr::InvalidAccess, place, "open", name, "the file mode is not a valid one");
+  }
+}
+
+// The lock that keeps others out as the sharing mode asks: deny both (1) and
+// deny read (3) take the strongest lock the access allows, deny write (2) a
+// shared one; compatibility (0) and deny none (4) take none.
+int LockTypeFor(std::uint8_t mode) {
+  int access = mode & 7;
+  bool canWrite = access != 0;
+  bool canRead = access != 1;
+  switch ((mode >> 4) & 7) {
+    case 1:
+    case 3: return canWrite ? F_WRLCK : F_RDLCK;
+    case 2: return canRead ? F_RDLCK : F_WRLCK;
+    default: return F_UNLCK;
+  }
+}
+
+// Taken without waiting: a DOS open in a denying mode fails at once when
+// someone else has the file. Open file description locks belong to this open
+// alone; classic POSIX locks are the fallback where the system lacks them.
+void LockWholeFile(SysCalls& sys, int fd, int type, const Text& name, Place place) {
+  struct flock lock {};
+  lock.l_type = static_cast<short>(type);
+  lock.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+  int command = F_OFD_SETLK;
+#else
+  int command = F_SETLK;
+#endif
+  for (;;) {
+    if (Retrying([&] { return sys.Lock(fd, command, &lock); }) == 0) return;
+    int err = errno;
+#ifdef F_OFD_SETLK
+    if (err == EINVAL && command == F_OFD_SETLK) {
+      command = F_SETLK;
+      continue;
+    }
+#endif
+    CloseQuietly(sys, fd);
+    if (err == EACCES || err == EAGAIN) {
+      Stop(doserr::AccessDenied, place, "open", name, "it is in use by another program");
+    }
+    Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
+  }
+}
+
+void RequireRecords(const DosFile& file, Place place, const char* operation) {
+  if (file.use != FileUse::Records || file.fd < 0) {
+    Stop(doserr::FileNotOpen, place, operation, file.name, "the file is not open");
+  }
+}
+
+std::string RecordOperation(const DosFile& file, const char* verb) {
+  return std::string(verb) + " record " + std::to_string(file.position / file.recordSize) +
+         " at byte " + std::to_string(file.position) + " of";
+}
+
+// Offsets beyond what off_t holds cannot be reached; a record there is one
+// the disk cannot hold either.
+bool Reachable(std::uint64_t position, std::size_t size) {
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  return position <= kMax && size <= kMax - position;
+}
+
+// What a record held before it is overwritten, so that a write the system
+// cuts short (a full disk, a file size limit) can be undone: the record is
+// then left entirely old, never half old and half new.
+struct RecordBefore {
+  bool known = false;
+  std::uint64_t fileSize = 0;
+  std::vector<std::uint8_t> bytes;  // the part of the record inside the file
+};
+
+RecordBefore TakeRecordBefore(SysCalls& sys, const DosFile& file, std::size_t size) {
+  RecordBefore before;
+  struct stat st {};
+  if (Retrying([&] { return sys.Fstat(file.fd, &st); }) != 0 || st.st_size < 0) return before;
+  before.fileSize = static_cast<std::uint64_t>(st.st_size);
+  if (file.position < before.fileSize) {
+    before.bytes.resize(
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, before.fileSize - file.position)));
+  }
+  std::size_t got = 0;
+  while (got < before.bytes.size()) {
+    ssize_t n = Retrying([&] {
+      return sys.Pread(file.fd, before.bytes.data() + got, before.bytes.size() - got,
+                       static_cast<off_t>(file.position + got));
+    });
+    if (n <= 0) return before;
+    got += static_cast<std::size_t>(n);
+  }
+  before.known = true;
+  return before;
+}
+
+// Best effort: the system that cut the write short may refuse this too.
+bool PutRecordBack(SysCalls& sys, const DosFile& file, const RecordBefore& before,
+                   std::size_t written) {
+  if (!before.known) return written == 0;
+  const std::size_t overwritten = std::min(written, before.bytes.size());
+  std::size_t done = 0;
+  while (done < overwritten) {
+    ssize_t n = Retrying([&] {
+      return sys.Pwrite(file.fd, before.bytes.data() + done, overwritten - done,
+                        static_cast<off_t>(file.position + done));
+    });
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  if (file.position + written > before.fileSize &&
+      Retrying([&] { return sys.Ftruncate(file.fd, static_cast<off_t>(before.fileSize)); }) != 0) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace dosimpl {
+
+SysCalls& SysOf(const DosFile& file) { return file.dos ? *file.dos->sys : RealSysCalls(); }
+
+void CloseQuietly(SysCalls& sys, int fd) {
+  if (fd >= 0) sys.Close(fd);
+}
+
+int OpenHost(SysCalls& sys, const std::string& hostPath, int flags) {
+  return Retrying([&] { return sys.Open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
+}
+
+int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
+                const char* operation, struct stat* seen) {
+  struct stat st {};
+  if (Retrying([&] { return sys.Fstat(fd, &st); }) != 0) {
+    int err = errno;
+    CloseQuietly(sys, fd);
+    StopErrno(err, Doing::Read, place, operation, name);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    CloseQuietly(sys, fd);
+    Stop(doserr::AccessDenied, place, operation, name, "it is a directory");
+  }
+  if ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(st)) {
+    CloseQuietly(sys, fd);
+    Stop(doserr::AccessDenied, place, operation, name, "it is read-only");
+  }
+  if (seen) *seen = st;
+  return fd;
+}
+
+int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
+                Place place, const char* operation) {
+  return CheckOpened(sys, OpenUnchecked(sys, hostPath, flags, name, place, operation), flags, name,
+                     place, operation);
+}
+
+int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
+                  Place place, const char* operation) {
+  int fd = OpenHost(sys, hostPath, flags);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT) {
+      int code = MissingError(sys, hostPath);
+      Stop(code, place, operation, name, MissingReason(code));
+    }
+    StopErrno(err, Doing::Open, place, operation, name);
+  }
+  return fd;
+}
+
+int OpenAtKeptPath(SysCalls& sys, const Text& dosName, int flags, Place place,
+                   std::string& hostPath) {
+  if (const std::string* kept = UsableKeptPath(sys, dosName)) {
+    int fd = OpenHost(sys, *kept, flags);
+    if (fd >= 0) {
+      hostPath = *kept;
+      return fd;
+    }
+    sys.ForgetHostPath(dosName);
+  }
+  hostPath = HostPath(sys, dosName);
+  int fd = OpenUnchecked(sys, hostPath, flags, dosName, place, "open");
+  sys.KeepHostPath(dosName, hostPath);
+  return fd;
+}
+
+}  // namespace dosimpl
+
+DosFile::DosFile(DosFile&& other) noexcept { *this = std::move(other); }
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this == &other) return *this;
+  CloseSilently(*this);
+  dos = other.dos;
+  fd = std::exchange(other.fd, -1);
+  name = std::move(other.name);
+  hostPath = std::move(other.hostPath);
+  recordSize = other.recordSize;
+  use = std::exchange(other.use, FileUse::Closed);
+  position = other.position;
+  sizeSinceOpen = other.sizeSinceOpen;
+  buffer = std::move(other.buffer);
+  bufferPos = std::exchange(other.bufferPos, 0);
+  eof = other.eof;
+  return *this;
+}
+
+DosFile::~DosFile() { CloseSilently(*this); }
+
+void SetFileMode(Dos& dos, std::uint8_t mode) { dos.FileMode = mode; }
+
+DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Place place) {
+  DosFile file;
+  file.name = DosName(name);
+  int flags = AccessFlags(dos.FileMode, file.name, place);
+  int fd = OpenAtKeptPath(*dos.sys, file.name, flags, place, file.hostPath);
+  int lockType = LockTypeFor(dos.FileMode);
+  if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, file.name, place);
+  // Looked at once it is locked: the size seen then is the one others
+  // cannot change until the close, so a count needs no second look.
+  struct stat st {};
+  CheckOpened(*dos.sys, fd, flags, file.name, place, "open", &st);
+  file.sizeSinceOpen = st.st_size;
+  file.dos = &dos;
+  file.fd = fd;
+  file.recordSize = recordSize == 0 ? 128 : recordSize;  // DOS's default record size
+  file.use = FileUse::Records;
+  return file;
+}
+
+void SeekRecord(DosFile& file, std::uint32_t record, Place place) {
+  RequireRecords(file, place, "seek in");
+  file.position = std::uint64_t{record} * file.recordSize;
+}
+
+void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
+  RequireRecords(file, place, "read");
+  SysCalls& sys = SysOf(file);
+  if (!Reachable(file.position, record.size())) {
+    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
+         "the file ends before this record");
+  }
+  // Read aside, so a failed read leaves the caller's record as it was; a
+  // player record fits the buffer on the stack.
+  std::array<std::uint8_t, 256> small;
+  std::vector<std::uint8_t> large(record.size() > small.size() ? record.size() : 0);
+  const std::span<std::uint8_t> data = large.empty()
+                                           ? std::span<std::uint8_t>(small).first(record.size())
+                                           : std::span<std::uint8_t>(large);
+  std::size_t got = 0;
+  while (got < data.size()) {
+    ssize_t n = Retrying([&] {
+      return sys.Pread(file.fd, data.data() + got, data.size() - got,
+                       static_cast<off_t>(file.position + got));
+    });
+    if (n < 0) {
+      StopErrno(errno, Doing::Read, place, RecordOperation(file, "read"), file.name);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got < data.size()) {
+    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
+         got == 0 ? "the file ends before this record"
+                  : "the file ends inside this record (" + std::to_string(got) + " of " +
+                        std::to_string(data.size()) + " bytes)");
+  }
+  std::copy(data.begin(), data.end(), record.begin());
+  file.position += data.size();
+}
+
+void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place place) {
+  RequireRecords(file, place, "write");
+  SysCalls& sys = SysOf(file);
+  if (!Reachable(file.position, record.size())) {
+    StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), file.name);
+  }
+  file.sizeSinceOpen = -1;
+  const RecordBefore before = TakeRecordBefore(sys, file, record.size());
+  // One call for the whole record: nothing outside it is ever touched, and a
+  // short write is reported, not finished piecemeal.
+  ssize_t n = Retrying([&] {
+    return sys.Pwrite(file.fd, record.data(), record.size(), static_cast<off_t>(file.position));
+  });
+  if (n < 0) StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), file.name);
+  if (static_cast<std::size_t>(n) < record.size()) {
+    const bool undone = PutRecordBack(sys, file, before, static_cast<std::size_t>(n));
+    Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), file.name,
+         "only " + std::to_string(n) + " of " + std::to_string(record.size()) +
+             " bytes were written; the disk may be full" +
+             (undone ? "; the record was left as it was" : ""));
+  }
+  file.position += record.size();
+}
+
+std::uint32_t RecordFileSize(DosFile& file, Place place) {
+  RequireRecords(file, place, "find the size of");
+  std::int64_t size = file.sizeSinceOpen;
+  if (size < 0) {
+    struct stat st {};
+    if (Retrying([&] { return SysOf(file).Fstat(file.fd, &st); }) != 0) {
+      StopErrno(errno, Doing::Read, place, "find the size of", file.name);
+    }
+    size = st.st_size;
+  }
+  std::uint64_t records = static_cast<std::uint64_t>(size) / file.recordSize;
+  return static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(records, std::numeric_limits<std::uint32_t>::max()));
+}
+
+// Lines and records are written through at once, so the close has nothing of
+// ours left to flush; what the system kept back and fails to write now (a
+// network file system does this) is reported like a failed write.
+void CloseFile(DosFile& file, Place place) {
+  if (file.fd < 0 || file.use == FileUse::Closed) {
+    Stop(doserr::FileNotOpen, place, "close", file.name, "the file is not open");
+  }
+  SysCalls& sys = SysOf(file);
+  int fd = std::exchange(file.fd, -1);
+  file.use = FileUse::Closed;
+  file.buffer.clear();
+  file.bufferPos = 0;
+  // After EINTR the descriptor is gone on Linux; closing again could hit another file.
+  if (sys.Close(fd) != 0 && errno != EINTR) {
+    StopErrno(errno, Doing::Close, place, "close", file.name);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The system's errors as DOS error numbers and plain words.
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos/dos_internal.h"
+
+namespace platform::dosimpl {
+
+int DosError(int err, Doing doing) {
+  switch (err) {
+    case ENOENT: return doserr::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return doserr::PathNotFound;
+    case EMFILE:
+    case ENFILE: return doserr::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+    case EBADF:  // a handle without the access asked for, as DOS says it
+      return doserr::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return doserr::DiskWrite;
+    default: break;
+  }
+  switch (doing) {
+    case Doing::Open: return err == EIO ? doserr::ReadFault : doserr::AccessDenied;
+    case Doing::Read: return doserr::ReadFault;
+    case Doing::Write:
+    case Doing::Close:  // a failing close is a write the system had kept back
+      return doserr::DiskWrite;
+  }
+  return doserr::AccessDenied;
+}
+
+std::string Reason(int err) {
+  switch (err) {
+    case ENOENT: return "no such file";
+    case ENOTDIR: return "a part of the path is not a directory";
+    case ENAMETOOLONG: return "the name is too long";
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EROFS: return "the file system is read-only";
+    case EISDIR: return "it is a directory";
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EFBIG: return "the file has reached the largest size allowed";
+    case EIO: return "input/output error on the disk";
+    default: return std::strerror(err);
+  }
+}
+
+Text DosName(const Text& name) {
+  std::size_t end = name.find('\0');
+  return Cut(std::string_view(name).substr(0, end == Text::npos ? name.size() : end), 79);
+}
+
+void Stop(int code, Place place, std::string operation, const Text& name, std::string reason) {
+  throw IoStop(code, place, std::move(operation), name, std::move(reason));
+}
+
+void StopErrno(int err, Doing doing, Place place, std::string operation, const Text& name) {
+  Stop(DosError(err, doing), place, std::move(operation), name, Reason(err));
+}
+
+}  // namespace platform::dosimpl

@@ -1,0 +1,195 @@
+// DOS names on a POSIX file system. The program upper-cases its data path and
+// writes "\" between components; the directories on the host are spelled as
+// their owner chose, so each component is looked up ignoring case.
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "platform/dos/dos_internal.h"
+
+namespace platform {
+
+using namespace dosimpl;
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+const char* DirectoryOf(const std::string& dir) { return dir.empty() ? "." : dir.c_str(); }
+
+// The entry spelled like component in another case; the first in byte order
+// when there are several, so the choice does not depend on readdir.
+bool ChooseIgnoringCase(const std::vector<std::string>& names, const std::string& component,
+                        std::string& found) {
+  bool any = false;
+  for (const std::string& name : names) {
+    if (!SameNameIgnoringCase(name, component)) continue;
+    if (!any || name < found) found = name;
+    any = true;
+  }
+  return any;
+}
+
+bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& component,
+                      std::string& found) {
+  std::vector<std::string> names;
+  if (Retrying([&] { return sys.ReadDirectory(DirectoryOf(dir), names); }) != 0) return false;
+  return ChooseIgnoringCase(names, component, found);
+}
+
+// The spelling of component in dir, answered from a kept listing that is still
+// current: the exact spelling when it is listed, else the case-insensitive
+// choice. False when the listing has neither (or there is none): the name is
+// then looked at on the disk, which also finds what a listing never shows
+// ("." and "..").
+bool SpellingFromKeptListing(SysCalls& sys, const std::string& dir, const std::string& component,
+                             std::string& spelled) {
+  const std::vector<std::string>* names = sys.KeptListing(DirectoryOf(dir));
+  if (!names) return false;
+  if (std::find(names->begin(), names->end(), component) != names->end()) {
+    spelled = component;
+    return true;
+  }
+  return ChooseIgnoringCase(*names, component, spelled);
+}
+
+}  // namespace
+
+namespace dosimpl {
+
+char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+// "*" is any run of characters, "?" any one; a pattern ending in ".*" also
+// matches a name without an extension, as "KESH.*" finds KESH on DOS.
+bool MatchesWildcards(std::string_view pattern, std::string_view name) {
+  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+      name.find('.') == std::string_view::npos &&
+      MatchesWildcards(pattern.substr(0, pattern.size() - 2), name)) {
+    return true;
+  }
+  // Iterative glob with one remembered star: linear enough for 79 characters.
+  std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::string HostJoin(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+std::string HostParent(const std::string& hostPath) {
+  std::string path = hostPath;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+int MissingError(SysCalls& sys, const std::string& hostPath) {
+  struct stat st {};
+  std::string parent = HostParent(hostPath);
+  if (Retrying([&] { return sys.Stat(parent.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode)) {
+    return doserr::FileNotFound;
+  }
+  return doserr::PathNotFound;
+}
+
+const char* MissingReason(int code) {
+  return code == doserr::FileNotFound ? "no such file" : "no such directory";
+}
+
+std::size_t LastComponentStart(const Text& dosName) {
+  std::size_t split = dosName.size();
+  while (split > 0 && !IsSeparator(dosName[split - 1])) --split;
+  if (split == 0 && dosName.size() >= 2 && dosName[1] == ':') split = 2;  // "C:NAME"
+  return split;
+}
+
+const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
+  const std::string* kept = sys.KeptHostPath(dosName);
+  if (!kept) return nullptr;
+  const std::string_view asked = std::string_view(dosName).substr(LastComponentStart(dosName));
+  const std::size_t slash = kept->rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  if (asked.empty() || std::string_view(*kept).substr(base) == asked) return kept;
+  // A file of the exact spelling that has appeared beside the kept one wins,
+  // as it does in a fresh look-up.
+  struct stat st {};
+  const std::string exact = kept->substr(0, base) + std::string(asked);
+  if (Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) == 0) {
+    sys.ForgetHostPath(dosName);
+    return nullptr;
+  }
+  return kept;
+}
+
+}  // namespace dosimpl
+
+std::string HostPath(const Text& dosName) { return HostPath(RealSysCalls(), dosName); }
+
+std::string HostPath(SysCalls& sys, const Text& dosName) {
+  Text name = DosName(dosName);
+  if (name.size() >= 2 && name[1] == ':' &&
+      ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
+    name.erase(0, 2);
+  }
+  std::string path;
+  if (!name.empty() && IsSeparator(name[0])) path = "/";
+  // Once a component is missing, the rest cannot exist either: spelled as given.
+  bool lookUp = true;
+  std::size_t start = 0;
+  while (start < name.size()) {
+    std::size_t end = start;
+    while (end < name.size() && !IsSeparator(name[end])) ++end;
+    if (end > start) {
+      std::string component = name.substr(start, end - start);
+      std::string exact = HostJoin(path, component);
+      std::string spelled;
+      struct stat st {};
+      if (lookUp && SpellingFromKeptListing(sys, path, component, spelled)) {
+        exact = HostJoin(path, spelled);
+      } else if (lookUp && Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) != 0) {
+        std::string found;
+        if (errno == ENOENT && FindIgnoringCase(sys, path, component, found)) {
+          exact = HostJoin(path, found);
+        } else {
+          lookUp = false;
+        }
+      }
+      path = exact;
+    }
+    start = end + 1;
+  }
+  if (!name.empty() && IsSeparator(name.back()) && !path.empty() && path.back() != '/') {
+    path += '/';
+  }
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/dos/sys_calls.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+int SysCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int SysCalls::Close(int fd) { return ::close(fd); }
+ssize_t SysCalls::Read(int fd, void* buf, std::size_t count) { return ::read(fd, buf, count); }
+ssize_t SysCalls::Pread(int fd, void* buf, std::size_t count, off_t offset) {
+  return ::pread(fd, buf, count, offset);
+}
+ssize_t SysCalls::Write(int fd, const void* buf, std::size_t count) {
+  return ::write(fd, buf, count);
+}
+ssize_t SysCalls::Pwrite(int fd, const void* buf, std::size_t count, off_t offset) {
+  return ::pwrite(fd, buf, count, offset);
+}
+int SysCalls::Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int SysCalls::Fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
+int SysCalls::Stat(const char* path, struct stat* st) { return ::stat(path, st); }
+int SysCalls::Lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
+int SysCalls::Lock(int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); }
+int SysCalls::Unlink(const char* path) { return ::unlink(path); }
+const std::vector<std::string>* SysCalls::KeptListing(const char*) { return nullptr; }
+
+const std::string* SysCalls::KeptHostPath(const std::string&) { return nullptr; }
+void SysCalls::KeepHostPath(const std::string&, const std::string&) {}
+void SysCalls::ForgetHostPath(const std::string&) {}
+
+int SysCalls::ReadDirectory(const char* path, std::vector<std::string>& names) {
+  DIR* dir = ::opendir(path);
+  if (!dir) return -1;
+  names.clear();
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) break;
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    names.emplace_back(entry->d_name);
+  }
+  int err = errno;
+  ::closedir(dir);
+  if (err != 0) {
+    errno = err;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/run_on_terminal.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "platform/dos/dos_files.h"
+#include "platform/io_stop.h"
+#include "platform/terminal/terminal_host.h"
+
+namespace platform {
+
+int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "plyedit: standard input and output must be a terminal\n");
+    return 1;
+  }
+  IgnoreFileSizeSignal();
+
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::unique_ptr<TerminalHost> host;
+  try {
+    host = std::make_unique<TerminalHost>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  try {
+    Machine machine(*host);
+    int code = program(machine, args);
+    host->Restore();
+    return code;
+  } catch (const IoStop& stop) {
+    host->Restore();
+    return ReportIoStop(stop, stdout, stderr);
+  } catch (const TerminalSignal& ended) {
+    host->Restore();
+    return 128 + ended.signal();
+  } catch (const std::exception& e) {
+    host->Restore();
+    std::fprintf(stderr, "plyedit: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    host->Restore();
+    std::fprintf(stderr, "plyedit: stopped by an unknown failure\n");
+    return 1;
+  }
+}
+
+}  // namespace platform

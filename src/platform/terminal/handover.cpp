@@ -1,0 +1,108 @@
+#include "platform/terminal/handover.h"
+
+#include <cstddef>
+
+namespace platform {
+
+namespace {
+
+std::string DefaultLook(const TerminalWords& words, ColourDepth depth, const TerminalTaken& taken) {
+  // Only a monochrome pen can be the terminal's own look: colours are always
+  // set explicitly, never left to the terminal's defaults.
+  if (taken.penKnown && taken.pen == WireLook{}) return "";
+  // SGR 0 ends every rendition and colour where the terminal speaks ANSI;
+  // the encoder never changes the character set, so sgr0's other parts have
+  // nothing to undo.
+  if (words.ansiRendition) return "\x1b[m";
+  std::string out = words.plain;
+  if (depth != ColourDepth::Mono) out += words.defaultColours;
+  return out;
+}
+
+std::string CursorBack(const TerminalWords& words, const TerminalTaken& taken) {
+  if (taken.cursorShown == 0) return taken.blockShown ? words.cursorNormal : words.cursorShow;
+  if (taken.cursorShown == 2) return words.cursorNormal;
+  return "";
+}
+
+bool IsDigits(const std::string& s, std::size_t from, std::size_t to) {
+  if (from >= to) return false;
+  for (std::size_t i = from; i < to; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+  }
+  return true;
+}
+
+// Where "\e[<op>;...t" (a window operation, parameters digits and ';')
+// starts in s, and its length; npos when there is none.
+std::size_t FindWindowOp(const std::string& s, const std::string& op, std::size_t& length) {
+  const std::string start = "\x1b[" + op;
+  for (std::size_t at = s.find(start); at != std::string::npos; at = s.find(start, at + 1)) {
+    std::size_t end = at + start.size();
+    while (end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == ';')) ++end;
+    const bool ends = end < s.size() && s[end] == 't';
+    const bool whole = end == at + start.size() || s[at + start.size()] == ';';
+    if (ends && whole) {
+      length = end + 1 - at;
+      return at;
+    }
+  }
+  return std::string::npos;
+}
+
+void EraseFirst(std::string& s, const std::string& part) {
+  if (part.empty()) return;
+  const std::size_t at = s.find(part);
+  if (at != std::string::npos) s.erase(at, part.size());
+}
+
+}  // namespace
+
+std::string CursorShowOf(const std::string& hidden, const std::string& normal) {
+  const bool privateMode = hidden.size() > 4 && hidden.compare(0, 3, "\x1b[?") == 0 &&
+                           hidden.back() == 'l' && IsDigits(hidden, 3, hidden.size() - 1);
+  if (!privateMode) return normal;
+  const std::string shown = hidden.substr(0, hidden.size() - 1) + "h";
+  return normal.find(shown) != std::string::npos ? shown : normal;
+}
+
+AlternateScreenWords SplitTitleStack(const std::string& smcup, const std::string& rmcup) {
+  AlternateScreenWords w{smcup, rmcup, "", rmcup};
+  std::size_t saveLength = 0, restoreLength = 0;
+  const std::size_t save = FindWindowOp(smcup, "22", saveLength);
+  const std::size_t restore = FindWindowOp(rmcup, "23", restoreLength);
+  if (save == std::string::npos || restore == std::string::npos) return w;
+  w.titleSave = smcup.substr(save, saveLength);
+  w.enter.erase(save, saveLength);
+  w.leave.erase(restore, restoreLength);
+  return w;
+}
+
+bool KeypadTransmitNeeded(const std::string& smkx) {
+  std::string rest = smkx;
+  EraseFirst(rest, "\x1b[?1h");
+  EraseFirst(rest, "\x1b=");
+  return !rest.empty();
+}
+
+std::string TakeOverBytes(const std::string& cursesBytes, const TerminalWords& words) {
+  std::string out = cursesBytes;
+  EraseFirst(out, words.titleSave);
+  if (!words.keypadNeeded) EraseFirst(out, words.keypadTransmit);
+  return out;
+}
+
+std::string LeaveSequence(const TerminalWords& words, ColourDepth depth,
+                          const TerminalTaken& taken) {
+  std::string out = DefaultLook(words, depth, taken);
+  out += CursorBack(words, taken);
+  if (taken.keypadOn) out += words.keypadLocal;
+  if (words.enterAlternate.empty()) {
+    out += words.clearScreen;
+  } else {
+    out += taken.titleSaved ? words.leaveAlternateRestoringTitle : words.leaveAlternate;
+  }
+  return out;
+}
+
+}  // namespace platform

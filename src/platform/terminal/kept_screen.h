@@ -1,0 +1,19 @@
+// What stays readable after the program leaves full-screen mode: the console's
+// text printed to the normal screen, in colour where the terminal has it.
+#pragma once
+
+#include <string>
+
+#include "platform/console/console.h"
+#include "platform/terminal/colours.h"
+#include "platform/terminal/glyphs.h"
+
+namespace platform {
+
+// For after the program has left full-screen mode (and cleared its screen
+// where there is no alternate one): rows 1 to the last one that is not blank,
+// each without its blank end, then every attribute reset.
+std::string KeptScreenBytes(const Console& console, ColourDepth depth,
+                            const TerminalGlyphs& glyphs);
+
+}  // namespace platform

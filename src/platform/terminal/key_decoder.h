@@ -1,0 +1,51 @@
+// What the terminal's keys are to a DOS program. Curses delivers characters
+// and named function keys; a PC keyboard gives a character or 0 and a scan
+// code. Pure: the terminal front end feeds it what curses read, tests feed it
+// tables.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/console/keyboard.h"
+
+namespace platform {
+
+// One thing read from the terminal.
+struct TerminalInput {
+  enum class Kind { Char, Key, Nothing };
+  Kind kind = Kind::Nothing;
+  char32_t ch = 0;           // Char: the Unicode character typed
+  std::string_view keyName;  // Key: its curses name ("KEY_NPAGE", "KEY_F(1)", "kUP3")
+};
+
+inline TerminalInput InputChar(char32_t ch) { return {TerminalInput::Kind::Char, ch, {}}; }
+inline TerminalInput InputKey(std::string_view name) { return {TerminalInput::Kind::Key, 0, name}; }
+// The terminal had nothing more at once.
+inline TerminalInput InputNothing() { return {}; }
+
+// The DOS key of a curses function key; nullopt for a key a PC program never sees.
+std::optional<DosKey> DosKeyOfCursesKey(std::string_view name);
+
+// The DOS key of a typed character. Characters the PC lacks are ignored, and so
+// are the glyphs of the control bytes (a typed "♪" must not act as Enter).
+std::optional<DosKey> DosKeyOfChar(char32_t ch);
+
+// Alt+key reaches a terminal program as Esc followed at once by the key, so an
+// Esc waits for the next input: a letter makes Alt+letter, Up and Down make
+// Alt+Up and Alt+Down, Nothing makes a plain Esc. Esc "[" and Esc "O" begin the
+// sequence of a key curses does not know: it is swallowed whole, never typed
+// (its digits would otherwise act as field keys). The wait for "at once" is
+// the caller's (curses' ESCDELAY); this never looks at a clock.
+struct KeyDecoder {
+  enum class State { Ready, AfterEsc, InSequence, AfterSs3 };
+  State state = State::Ready;
+  // Nothing more has come at once: the caller then feeds InputNothing().
+  bool Waiting() const { return state != State::Ready; }
+};
+
+// Appends the DOS keys that this input completes.
+void DecodeInput(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys);
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/toolkit/message_box.h"
+
+#include <algorithm>
+
+#include "platform/toolkit/box.h"
+#include "platform/toolkit/dialog_text.h"
+#include "platform/toolkit/dialogs.h"
+
+namespace platform {
+
+namespace {
+
+// Frame, a blank row, the text, a blank row, the buttons, frame.
+constexpr int kChromeRows = 5;
+constexpr int kMaxLines = kRows - kChromeRows;
+
+int NextFocus(int focus, int step, int count) { return (focus + step + count) % count; }
+
+}  // namespace
+
+DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text,
+                           const std::vector<Button>& buttons, int initialFocus,
+                           DialogChoice escape, const BoxStyle& style) {
+  std::vector<Text> lines = SplitDialogLines(text);
+  if (static_cast<int>(lines.size()) > kMaxLines) lines.resize(kMaxLines);
+  ButtonRow row;
+  row.buttons = buttons;
+  int content = std::max(WidestLine(lines), ButtonRowWidth(row.buttons));
+  int pad = content + 6 <= kColumns ? 2 : 1;
+  int width = std::max(content + 2 + 2 * pad, TitleNeed(title, machine.dialogs.closeIcon));
+  int height = static_cast<int>(lines.size()) + kChromeRows;
+
+  DialogBox box = OpenDialogBox(machine, 0, 0, width, height, title, style);
+  Console& console = machine.console;
+  int textWidth = InnerWidth(box) - 2 * pad;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PutText(console, InnerLeft(box) + pad, InnerTop(box) + 1 + static_cast<int>(i), lines[i],
+            style.body, textWidth);
+  }
+  PlaceButtons(row, InnerLeft(box), InnerWidth(box), box.top + box.height - 2);
+
+  int count = static_cast<int>(row.buttons.size());
+  int focus = std::clamp(initialFocus, 0, count - 1);
+  DialogChoice choice = escape;
+  for (;;) {
+    DrawButtons(console, row, focus, style);
+    DosKey key = ReadKey(machine);
+    if (key == Char(key::Esc) || IsCloseKey(machine, key)) break;
+    if (key == Char(key::Enter)) {
+      choice = row.buttons[static_cast<std::size_t>(focus)].choice;
+      break;
+    }
+    if (int hot = HotKeyButton(row, key); hot >= 0) {
+      choice = row.buttons[static_cast<std::size_t>(hot)].choice;
+      break;
+    }
+    if (key == Char(key::Tab) || key == Extended(scan::Right) || key == Extended(scan::Down)) {
+      focus = NextFocus(focus, 1, count);
+    } else if (key == Extended(scan::ShiftTab) || key == Extended(scan::Left) ||
+               key == Extended(scan::Up)) {
+      focus = NextFocus(focus, -1, count);
+    }
+  }
+  CloseDialogBox(machine, box);
+  return choice;
+}
+
+void ShowRefusal(Machine& machine, const Text& title, const Text& text) {
+  RunMessageBox(machine, title, text, {MakeButton(kOkCaption, DialogChoice::Ok)}, 0,
+                DialogChoice::Ok, kErrorStyle);
+}
+
+void ShowMessage(Machine& machine, const Text& title, const Text& text) {
+  RunMessageBox(machine, title, text, {MakeButton(kOkCaption, DialogChoice::Ok)}, 0,
+                DialogChoice::Ok, kWindowStyle);
+}
+
+int AskYesNo(Machine& machine, const Text& title, const Text& text) {
+  DialogChoice choice = RunMessageBox(
+      machine, title, text,
+      {MakeButton(kYesCaption, DialogChoice::Yes), MakeButton(kNoCaption, DialogChoice::No)}, 0,
+      DialogChoice::No, kWindowStyle);
+  return choice == DialogChoice::Yes ? 1 : 2;
+}
+
+}  // namespace platform

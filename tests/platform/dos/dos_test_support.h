@@ -1,0 +1,201 @@
+// What the DOS file tests share: a fresh directory per test (the current
+// directory while it runs), file helpers, and a seam that fails a chosen call.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/dos_files.h"
+#include "platform/dos/sys_calls.h"
+#include "test_dirs.h"
+
+namespace platform::testing {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// The calls a fault can hit.
+enum class Call {
+  Open,
+  Close,
+  Read,
+  Pread,
+  Write,
+  Pwrite,
+  Ftruncate,
+  Fstat,
+  Stat,
+  Lstat,
+  Lock,
+  Unlink,
+  ReadDirectory
+};
+
+// The real system, except that the nth call of a kind (counted from 1) fails
+// with err, or, with shortCount set, transfers only that many bytes; `times`
+// makes the same fault hit that many calls in a row.
+class FaultySysCalls : public SysCalls {
+ public:
+  struct Fault {
+    Call call;
+    int nth = 1;
+    int err = 0;
+    long shortCount = -1;
+    int times = 1;
+  };
+
+  void Add(Fault fault) { faults.push_back(fault); }
+  int Count(Call call) const {
+    auto it = counts.find(call);
+    return it == counts.end() ? 0 : it->second;
+  }
+
+  int Open(const char* path, int flags, mode_t mode) override {
+    if (const Fault* f = Hit(Call::Open)) return Fail(*f);
+    return SysCalls::Open(path, flags, mode);
+  }
+  int Close(int fd) override {
+    if (const Fault* f = Hit(Call::Close)) {
+      SysCalls::Close(fd);  // the descriptor goes either way, as on Linux
+      return Fail(*f);
+    }
+    return SysCalls::Close(fd);
+  }
+  ssize_t Read(int fd, void* buf, std::size_t count) override {
+    if (const Fault* f = Hit(Call::Read)) {
+      if (f->shortCount >= 0) return SysCalls::Read(fd, buf, Short(*f, count));
+      return Fail(*f);
+    }
+    return SysCalls::Read(fd, buf, count);
+  }
+  ssize_t Pread(int fd, void* buf, std::size_t count, off_t offset) override {
+    if (const Fault* f = Hit(Call::Pread)) {
+      if (f->shortCount >= 0) return SysCalls::Pread(fd, buf, Short(*f, count), offset);
+      return Fail(*f);
+    }
+    return SysCalls::Pread(fd, buf, count, offset);
+  }
+  ssize_t Write(int fd, const void* buf, std::size_t count) override {
+    if (const Fault* f = Hit(Call::Write)) {
+      if (f->shortCount >= 0) return SysCalls::Write(fd, buf, Short(*f, count));
+      return Fail(*f);
+    }
+    return SysCalls::Write(fd, buf, count);
+  }
+  ssize_t Pwrite(int fd, const void* buf, std::size_t count, off_t offset) override {
+    if (const Fault* f = Hit(Call::Pwrite)) {
+      if (f->shortCount >= 0) return SysCalls::Pwrite(fd, buf, Short(*f, count), offset);
+      return Fail(*f);
+    }
+    return SysCalls::Pwrite(fd, buf, count, offset);
+  }
+  int Ftruncate(int fd, off_t length) override {
+    if (const Fault* f = Hit(Call::Ftruncate)) return Fail(*f);
+    return SysCalls::Ftruncate(fd, length);
+  }
+  int Fstat(int fd, struct stat* st) override {
+    if (const Fault* f = Hit(Call::Fstat)) return Fail(*f);
+    return SysCalls::Fstat(fd, st);
+  }
+  int Stat(const char* path, struct stat* st) override {
+    if (const Fault* f = Hit(Call::Stat)) return Fail(*f);
+    return SysCalls::Stat(path, st);
+  }
+  int Lstat(const char* path, struct stat* st) override {
+    if (const Fault* f = Hit(Call::Lstat)) return Fail(*f);
+    return SysCalls::Lstat(path, st);
+  }
+  int ReadDirectory(const char* path, std::vector<std::string>& names) override {
+    if (const Fault* f = Hit(Call::ReadDirectory)) return Fail(*f);
+    return SysCalls::ReadDirectory(path, names);
+  }
+  int Lock(int fd, int command, struct flock* lock) override {
+    if (const Fault* f = Hit(Call::Lock)) return Fail(*f);
+    return SysCalls::Lock(fd, command, lock);
+  }
+  int Unlink(const char* path) override {
+    if (const Fault* f = Hit(Call::Unlink)) return Fail(*f);
+    return SysCalls::Unlink(path);
+  }
+
+ private:
+  const Fault* Hit(Call call) {
+    int n = ++counts[call];
+    for (const Fault& f : faults) {
+      if (f.call == call && n >= f.nth && n < f.nth + f.times) return &f;
+    }
+    return nullptr;
+  }
+  static int Fail(const Fault& f) {
+    errno = f.err;
+    return -1;
+  }
+  static std::size_t Short(const Fault& f, std::size_t count) {
+    return std::min(count, static_cast<std::size_t>(f.shortCount));
+  }
+
+  std::vector<Fault> faults;
+  std::map<Call, int> counts;
+};
+
+// Each test in a directory of its own, which is also the current directory,
+// so relative DOS names resolve there.
+class DosFilesTest : public ::testing::Test {
+ protected:
+  DosFilesTest() {
+    // The longest absolute name a test builds in its directory.
+    dir = testdirs::MakeTestDir("dos",
+                                std::string_view("C:/dos-xxxxxx/data/Keshal/KeshPlay.dat").size());
+    oldCwd = fs::current_path();
+    fs::current_path(dir);
+  }
+  ~DosFilesTest() override {
+    std::error_code ec;
+    fs::current_path(oldCwd, ec);
+    testdirs::RemoveTestDir(dir);
+  }
+
+  // The DOS error number of the stop that f raises; 0 when it raises none.
+  static int StopCode(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const IoStop& stop) {
+      return stop.code();
+    }
+    return 0;
+  }
+
+  static std::string Records(int count, std::size_t size = 102) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += std::string(size, static_cast<char>('A' + i));
+    return bytes;
+  }
+
+  Dos dos;
+  fs::path dir;
+  fs::path oldCwd;
+  Place here{0x0002, 0x0031};
+};
+
+}  // namespace platform::testing
