@@ -27,6 +27,20 @@ inline constexpr std::uint8_t Down = 80;
 inline constexpr std::uint8_t PgDn = 81;
 inline constexpr std::uint8_t Ins = 82;
 inline constexpr std::uint8_t Del = 83;
+// Shift, Ctrl and Alt with F1..F10: each a block of ten, F1 first.
+inline constexpr std::uint8_t ShiftF1 = 84;
+inline constexpr std::uint8_t CtrlF1 = 94;
+inline constexpr std::uint8_t AltF1 = 104;
+inline constexpr std::uint8_t AltF3 = AltF1 + 2;
+// Ctrl with the editing keys, as the 84-key PC keyboard gives them.
+inline constexpr std::uint8_t CtrlLeft = 115;
+inline constexpr std::uint8_t CtrlRight = 116;
+inline constexpr std::uint8_t CtrlEnd = 117;
+inline constexpr std::uint8_t CtrlPgDn = 118;
+inline constexpr std::uint8_t CtrlHome = 119;
+// Alt with the top row: Alt+1..Alt+9, Alt+0, Alt+-, Alt+= are 120..131.
+inline constexpr std::uint8_t AltTopRow = 120;
+inline constexpr std::uint8_t CtrlPgUp = 132;
 inline constexpr std::uint8_t AltUp = 152;
 inline constexpr std::uint8_t AltDown = 160;
 }  // namespace scan

@@ -48,12 +48,12 @@ constexpr std::array<CursesKey, 37> kCursesKeys = {{
     {"KEY_ENTER", Char(key::Enter)},
     {"KEY_BACKSPACE", Char(key::Backspace)},
     // Ctrl with the editing keys: the 84-key PC keyboard's own scan codes.
-    {"kLFT5", Extended(115)},
-    {"kRIT5", Extended(116)},
-    {"kEND5", Extended(117)},
-    {"kNXT5", Extended(118)},
-    {"kHOM5", Extended(119)},
-    {"kPRV5", Extended(132)},
+    {"kLFT5", Extended(scan::CtrlLeft)},
+    {"kRIT5", Extended(scan::CtrlRight)},
+    {"kEND5", Extended(scan::CtrlEnd)},
+    {"kNXT5", Extended(scan::CtrlPgDn)},
+    {"kHOM5", Extended(scan::CtrlHome)},
+    {"kPRV5", Extended(scan::CtrlPgUp)},
 }};
 
 // Terminals number Shift+F1 as F13, Ctrl+F1 as F25 and Alt+F1 as F49; the PC
@@ -62,7 +62,8 @@ struct FunctionKeyBlock {
   int firstCursesKey;
   std::uint8_t firstScan;
 };
-constexpr std::array<FunctionKeyBlock, 3> kModifiedFunctionKeys = {{{13, 84}, {25, 94}, {49, 104}}};
+constexpr std::array<FunctionKeyBlock, 3> kModifiedFunctionKeys = {
+    {{13, scan::ShiftF1}, {25, scan::CtrlF1}, {49, scan::AltF1}}};
 
 // The n of a curses name "KEY_F(n)", or 0.
 int FunctionKeyNumber(std::string_view name) {
@@ -81,7 +82,7 @@ std::optional<std::uint8_t> AltTopRowScan(char32_t ch) {
   if (ch > 0x7F) return std::nullopt;
   auto at = kTopRow.find(static_cast<char>(ch));
   if (at == std::string_view::npos) return std::nullopt;
-  return static_cast<std::uint8_t>(120 + at);
+  return static_cast<std::uint8_t>(scan::AltTopRow + at);
 }
 
 bool IsLetter(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
@@ -132,7 +133,7 @@ void AfterEsc(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKe
       } else if (input.keyName == "KEY_DOWN") {
         keys.push_back(Extended(scan::AltDown));
       } else if (int n = FunctionKeyNumber(input.keyName); n >= 1 && n <= 10) {
-        keys.push_back(Extended(static_cast<std::uint8_t>(104 + n - 1)));
+        keys.push_back(Extended(static_cast<std::uint8_t>(scan::AltF1 + n - 1)));
       }
       return;
   }

@@ -54,8 +54,7 @@ void DrawFrame(Console& console, const DialogBox& box, const Text& title, bool c
 }  // namespace
 
 bool IsCloseKey(const Machine& machine, DosKey key) {
-  constexpr std::uint8_t kAltF3 = 106;
-  return machine.dialogs.closeIcon && key == Extended(kAltF3);
+  return machine.dialogs.closeIcon && key == Extended(scan::AltF3);
 }
 
 int TitleNeed(const Text& title, bool closeIcon) {
