@@ -12,6 +12,12 @@ using Text = std::string;
 
 inline constexpr std::size_t kTextMax = 255;
 
+// The program's upper-casing, as DOS and the editor both do it: "a"-"z" only;
+// every other byte, those above 127 included, is left alone.
+constexpr char UpperChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The first `max` characters of s: how a text of at most `max` characters is stored.
 inline Text Cut(std::string_view s, std::size_t max = kTextMax) {
   return Text(s.substr(0, std::min(s.size(), max)));

@@ -9,11 +9,7 @@
 namespace textout {
 
 using platform::Text;
-
-// The program's upper-casing: "a"-"z" only; bytes above 127 are left alone.
-constexpr char UpperChar(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+using platform::UpperChar;
 
 Text RepeatChar(std::uint8_t count, char ch);
 Text IntText(std::int32_t value);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/text.h"
+
 namespace platform {
 
 namespace {
@@ -41,7 +43,7 @@ constexpr std::array<NamedKey, 17> kNamedKeys = {{
 }  // namespace
 
 std::optional<std::uint8_t> AltLetterScan(char letter) {
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  letter = UpperChar(letter);
   if (letter < 'A' || letter > 'Z') return std::nullopt;
   return kAltScan[static_cast<std::size_t>(letter - 'A')];
 }
@@ -62,7 +64,7 @@ std::optional<DosKey> KeyByName(std::string_view name) {
   }
   if (name.size() == 6 && name.substr(0, 5) == "Ctrl+") {
     char letter = name[5];
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    letter = UpperChar(letter);
     if (letter >= 'A' && letter <= 'Z') return Char(static_cast<std::uint8_t>(letter - 'A' + 1));
   }
   if (name.size() >= 2 && name[0] == 'F') {

@@ -32,8 +32,6 @@ std::string Reason(int err);
 
 // The name as DOS sees it: up to the first NUL, at most 79 characters.
 Text DosName(const Text& name);
-// Upper-case form of the letters a-z only, the way DOS compares names.
-char FoldCase(char c);
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // DOS "*" and "?" matching of one name, any case.
 bool MatchesWildcards(std::string_view pattern, std::string_view name);

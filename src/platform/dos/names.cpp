@@ -57,12 +57,10 @@ bool SpellingFromKeptListing(SysCalls& sys, const std::string& dir, const std::s
 
 namespace dosimpl {
 
-char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
   }
   return true;
 }
@@ -82,7 +80,7 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name) {
       starP = p++;
       starN = n;
     } else if (p < pattern.size() &&
-               (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
+               (pattern[p] == '?' || UpperChar(pattern[p]) == UpperChar(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {

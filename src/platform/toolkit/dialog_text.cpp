@@ -32,9 +32,7 @@ Caption ParseCaption(std::string_view caption) {
     }
     if (inHot && parsed.hotIndex < 0) {
       parsed.hotIndex = static_cast<int>(parsed.shown.size());
-      char letter = c;
-      if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-      parsed.hotLetter = letter;
+      parsed.hotLetter = UpperChar(c);
     }
     parsed.shown.push_back(c);
   }

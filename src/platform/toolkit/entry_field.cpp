@@ -25,8 +25,7 @@ void KeepCursorInView(EntryField& field) {
 bool IsTypedCharacter(DosKey key) { return key.ch >= 32 && key.ch != 127; }
 
 char Typed(const EntryField& field, std::uint8_t ch) {
-  if (field.upper && ch >= 'a' && ch <= 'z') ch = static_cast<std::uint8_t>(ch - 'a' + 'A');
-  return static_cast<char>(ch);
+  return field.upper ? UpperChar(static_cast<char>(ch)) : static_cast<char>(ch);
 }
 
 FieldEdit TypeCharacter(EntryField& field, std::uint8_t ch) {
