@@ -4,7 +4,6 @@
 
 #include "platform/toolkit/box.h"
 #include "platform/toolkit/dialog_text.h"
-#include "platform/toolkit/dialogs.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/prompt.h"
+#include "platform/toolkit/prompt_window.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,6 @@
 #include "platform/toolkit/box.h"
 #include "platform/toolkit/buttons.h"
 #include "platform/toolkit/dialog_text.h"
-#include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/entry_field.h"
 #include "platform/toolkit/message_box.h"
 
@@ -18,7 +17,6 @@ constexpr int kChromeRows = 5;  // frame, blank, ..., blank, buttons, frame
 constexpr int kMaxLines = kRows - kChromeRows;
 constexpr int kSpinColumns = 2;
 constexpr std::string_view kSpinArrows = "\x18\x19";
-constexpr int kTextFieldView = 30;
 
 const Text kFieldFullText =
     "The field is full. Press Ins to change to overtype|mode or delete some characters.";
@@ -120,25 +118,6 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   }
   CloseDialogBox(machine, box);
   return result;
-}
-
-Text PromptText(Machine& machine, int x, int y, int maxLen, const Text& prompt, const Text& title,
-                const Text& defaultText, bool upper) {
-  PromptSetup setup;
-  setup.x = x;
-  setup.y = y;
-  setup.prompt = prompt;
-  setup.title = title;
-  setup.initial = defaultText;
-  setup.maxLen = std::clamp(maxLen, 1, static_cast<int>(kTextMax));
-  setup.width = std::min(setup.maxLen, kTextFieldView);
-  setup.upper = upper;
-  setup.helpText =
-      "Type the text and press Enter, or Esc to leave it as it was.||"
-      "Left, Right, Home and End move in the field; Backspace and|"
-      "Del delete; Ins switches between insert and overtype.|"
-      "Tab and Shift+Tab move between the field and the buttons.";
-  return RunPrompt(machine, setup).value_or(defaultText);
 }
 
 }  // namespace platform
