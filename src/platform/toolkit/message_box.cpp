@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "platform/toolkit/box.h"
+#include "platform/toolkit/box_layout.h"
 #include "platform/toolkit/dialog_text.h"
 
 namespace platform {
 
 namespace {
-
-// Frame, a blank row, the text, a blank row, the buttons, frame.
-constexpr int kChromeRows = 5;
-constexpr int kMaxLines = kRows - kChromeRows;
 
 int NextFocus(int focus, int step, int count) { return (focus + step + count) % count; }
 
@@ -21,22 +18,19 @@ DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text
                            const std::vector<Button>& buttons, int initialFocus,
                            DialogChoice escape, const BoxStyle& style) {
   std::vector<Text> lines = SplitDialogLines(text);
-  if (static_cast<int>(lines.size()) > kMaxLines) lines.resize(kMaxLines);
+  if (static_cast<int>(lines.size()) > kMostLines) lines.resize(kMostLines);
   ButtonRow row;
   row.buttons = buttons;
-  int content = std::max(WidestLine(lines), ButtonRowWidth(row.buttons));
-  int pad = content + 6 <= kColumns ? 2 : 1;
-  int width = std::max(content + 2 + 2 * pad, TitleNeed(title, machine.dialogs.closeIcon));
-  int height = static_cast<int>(lines.size()) + kChromeRows;
+  TextBoxLayout layout = LayOutTextBox(WidestLine(lines), static_cast<int>(lines.size()),
+                                       row.buttons, title, machine.dialogs.closeIcon);
 
-  DialogBox box = OpenDialogBox(machine, 0, 0, width, height, title, style);
+  DialogBox box = OpenDialogBox(machine, 0, 0, layout.width, layout.height, title, style);
   Console& console = machine.console;
-  int textWidth = InnerWidth(box) - 2 * pad;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    PutText(console, InnerLeft(box) + pad, InnerTop(box) + 1 + static_cast<int>(i), lines[i],
-            style.body, textWidth);
+    PutText(console, TextLeft(box, layout), TextRow(box, static_cast<int>(i)), lines[i], style.body,
+            TextWidth(box, layout));
   }
-  PlaceButtons(row, InnerLeft(box), InnerWidth(box), box.top + box.height - 2);
+  PlaceButtons(row, InnerLeft(box), InnerWidth(box), ButtonsRow(box));
 
   int count = static_cast<int>(row.buttons.size());
   int focus = std::clamp(initialFocus, 0, count - 1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/toolkit/box.h"
+#include "platform/toolkit/box_layout.h"
 #include "platform/toolkit/buttons.h"
 #include "platform/toolkit/dialog_text.h"
 #include "platform/toolkit/entry_field.h"
@@ -13,8 +14,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kChromeRows = 5;  // frame, blank, ..., blank, buttons, frame
-constexpr int kMaxLines = kRows - kChromeRows;
 constexpr int kSpinColumns = 2;
 constexpr std::string_view kSpinArrows = "\x18\x19";
 
@@ -38,38 +37,38 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   EntryField field = MakeEntryField(setup.initial, setup.maxLen, setup.width, setup.upper);
 
   std::vector<Text> lines = SplitDialogLines(setup.prompt);
-  if (static_cast<int>(lines.size()) > kMaxLines) {
-    lines.erase(lines.begin() + (kMaxLines - 1), lines.end() - 1);
+  // The field stands beside the last line, so a prompt with too many keeps it.
+  if (static_cast<int>(lines.size()) > kMostLines) {
+    lines.erase(lines.begin() + (kMostLines - 1), lines.end() - 1);
   }
   // A scroll-mark cell on each side of the field, then the spin arrows.
   int fieldPart = field.width + 2 + (setup.step ? kSpinColumns : 0);
   ButtonRow row;
   row.buttons = PromptButtons(machine);
-  int content = static_cast<int>(lines.back().size()) + fieldPart;
+  int columns = static_cast<int>(lines.back().size()) + fieldPart;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    content = std::max(content, static_cast<int>(lines[i].size()));
+    columns = std::max(columns, static_cast<int>(lines[i].size()));
   }
-  content = std::max(content, ButtonRowWidth(row.buttons));
-  int pad = content + 6 <= kColumns ? 2 : 1;
-  int width = std::max(content + 2 + 2 * pad, TitleNeed(setup.title, machine.dialogs.closeIcon));
-  int height = static_cast<int>(lines.size()) + kChromeRows;
+  TextBoxLayout layout = LayOutTextBox(columns, static_cast<int>(lines.size()), row.buttons,
+                                       setup.title, machine.dialogs.closeIcon);
 
-  DialogBox box = OpenDialogBox(machine, setup.x, setup.y, width, height, setup.title, style);
-  int textLeft = InnerLeft(box) + pad;
-  int textWidth = InnerWidth(box) - 2 * pad;
+  DialogBox box =
+      OpenDialogBox(machine, setup.x, setup.y, layout.width, layout.height, setup.title, style);
+  int textLeft = TextLeft(box, layout);
+  int textWidth = TextWidth(box, layout);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int room = i + 1 < lines.size() ? textWidth : std::max(0, textWidth - fieldPart);
-    PutText(console, textLeft, InnerTop(box) + 1 + static_cast<int>(i), lines[i], style.body, room);
+    PutText(console, textLeft, TextRow(box, static_cast<int>(i)), lines[i], style.body, room);
   }
   // The field stands right after the last prompt line, so a cut prompt keeps it whole.
   int lastRoom = std::max(0, textWidth - fieldPart);
-  field.row = InnerTop(box) + static_cast<int>(lines.size());
+  field.row = TextRow(box, static_cast<int>(lines.size()) - 1);
   field.column = textLeft + std::min(static_cast<int>(lines.back().size()), lastRoom) + 1;
   if (setup.step) {
     PutText(console, field.column + field.width + 1, field.row, kSpinArrows, style.marker,
             kSpinColumns);
   }
-  PlaceButtons(row, InnerLeft(box), InnerWidth(box), box.top + box.height - 2);
+  PlaceButtons(row, InnerLeft(box), InnerWidth(box), ButtonsRow(box));
 
   int items = 1 + static_cast<int>(row.buttons.size());  // the field, then the buttons
   int focus = 0;
