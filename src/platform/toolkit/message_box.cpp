@@ -5,14 +5,9 @@
 #include "platform/toolkit/box.h"
 #include "platform/toolkit/box_layout.h"
 #include "platform/toolkit/dialog_text.h"
+#include "platform/toolkit/focus.h"
 
 namespace platform {
-
-namespace {
-
-int NextFocus(int focus, int step, int count) { return (focus + step + count) % count; }
-
-}  // namespace
 
 DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text,
                            const std::vector<Button>& buttons, int initialFocus,
@@ -47,12 +42,9 @@ DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text
       choice = row.buttons[static_cast<std::size_t>(hot)].choice;
       break;
     }
-    if (key == Char(key::Tab) || key == Extended(scan::Right) || key == Extended(scan::Down)) {
-      focus = NextFocus(focus, 1, count);
-    } else if (key == Extended(scan::ShiftTab) || key == Extended(scan::Left) ||
-               key == Extended(scan::Up)) {
-      focus = NextFocus(focus, -1, count);
-    }
+    // Only buttons take the focus here, so the arrows step like Tab and Shift+Tab.
+    int step = TabStep(key) != 0 ? TabStep(key) : ArrowStep(key);
+    if (step != 0) focus = StepFocus(focus, step, count);
   }
   CloseDialogBox(machine, box);
   return choice;

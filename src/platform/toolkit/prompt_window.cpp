@@ -8,6 +8,7 @@
 #include "platform/toolkit/buttons.h"
 #include "platform/toolkit/dialog_text.h"
 #include "platform/toolkit/entry_field.h"
+#include "platform/toolkit/focus.h"
 #include "platform/toolkit/message_box.h"
 
 namespace platform {
@@ -70,7 +71,8 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   }
   PlaceButtons(row, InnerLeft(box), InnerWidth(box), ButtonsRow(box));
 
-  int items = 1 + static_cast<int>(row.buttons.size());  // the field, then the buttons
+  int buttonCount = static_cast<int>(row.buttons.size());
+  int items = 1 + buttonCount;  // the field, then the buttons
   int focus = 0;
   std::optional<Text> result;
   for (;;) {
@@ -89,18 +91,15 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
       if (auto stepped = setup.step(field.text, IsKey(key, scan::AltUp) ? 1 : -1)) {
         SetFieldText(field, *stepped);
       }
-    } else if (key == Char(key::Tab)) {
-      focus = (focus + 1) % items;
-    } else if (IsKey(key, scan::ShiftTab)) {
-      focus = (focus + items - 1) % items;
+    } else if (int tab = TabStep(key); tab != 0) {
+      focus = StepFocus(focus, tab, items);
     } else if (focus == 0) {
       if (EditField(field, key) == FieldEdit::Full) {
         ShowRefusal(machine, " Field Full ", kFieldFullText);
       }
-    } else if (IsKey(key, scan::Left) || IsKey(key, scan::Up)) {
-      focus = focus > 1 ? focus - 1 : items - 1;
-    } else if (IsKey(key, scan::Right) || IsKey(key, scan::Down)) {
-      focus = focus < items - 1 ? focus + 1 : 1;
+    } else if (int arrow = ArrowStep(key); arrow != 0) {
+      // The arrows go round the buttons only; in the field they move the cursor.
+      focus = 1 + StepFocus(focus - 1, arrow, buttonCount);
     }
 
     if (chosen == DialogChoice::Ok) {

@@ -39,7 +39,9 @@ TEST(PromptText, HowEachWayOfClosingAnswers) {
       {"by<Tab><Tab><Tab><Enter>", "Bobby"},  // round to the field again
       {"by<Tab><Right><Enter>", "Bob"},       // arrows move among the buttons
       {"by<Tab><Right><Left><Enter>", "Bobby"},
-      {"<Tab>xyz<Enter>", "Bob"},  // letters do not reach the field from a button
+      {"by<Tab><Left><Enter>", "Bob"},             // the arrows go round the buttons only,
+      {"by<Tab><Right><Right>x<Enter>", "Bobby"},  // never into the field
+      {"<Tab>xyz<Enter>", "Bob"},                  // letters do not reach the field from a button
       {"<Backspace><Backspace><Backspace><Enter>", ""},
       {"<Backspace><Backspace><Backspace><Alt+O>", ""},
       {"<Home><Del>R<Enter>", "Rob"},
