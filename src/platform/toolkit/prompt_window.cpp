@@ -38,7 +38,7 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   EntryField field = MakeEntryField(setup.initial, setup.maxLen, setup.width, setup.upper);
 
   std::vector<Text> lines = SplitDialogLines(setup.prompt);
-  // The field stands beside the last line, so a prompt with too many keeps it.
+  // Too many lines lose those before the last: the field stands beside the last one.
   if (static_cast<int>(lines.size()) > kMostLines) {
     lines.erase(lines.begin() + (kMostLines - 1), lines.end() - 1);
   }
