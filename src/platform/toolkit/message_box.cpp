@@ -3,41 +3,29 @@
 #include <algorithm>
 
 #include "platform/toolkit/box.h"
+#include "platform/toolkit/box_layout.h"
 #include "platform/toolkit/dialog_text.h"
-#include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/focus.h"
 
 namespace platform {
-
-namespace {
-
-// Frame, a blank row, the text, a blank row, the buttons, frame.
-constexpr int kChromeRows = 5;
-constexpr int kMaxLines = kRows - kChromeRows;
-
-int NextFocus(int focus, int step, int count) { return (focus + step + count) % count; }
-
-}  // namespace
 
 DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text,
                            const std::vector<Button>& buttons, int initialFocus,
                            DialogChoice escape, const BoxStyle& style) {
   std::vector<Text> lines = SplitDialogLines(text);
-  if (static_cast<int>(lines.size()) > kMaxLines) lines.resize(kMaxLines);
+  if (static_cast<int>(lines.size()) > kMostLines) lines.resize(kMostLines);
   ButtonRow row;
   row.buttons = buttons;
-  int content = std::max(WidestLine(lines), ButtonRowWidth(row.buttons));
-  int pad = content + 6 <= kColumns ? 2 : 1;
-  int width = std::max(content + 2 + 2 * pad, TitleNeed(title, machine.dialogs.closeIcon));
-  int height = static_cast<int>(lines.size()) + kChromeRows;
+  TextBoxLayout layout = LayOutTextBox(WidestLine(lines), static_cast<int>(lines.size()),
+                                       row.buttons, title, machine.dialogs.closeIcon);
 
-  DialogBox box = OpenDialogBox(machine, 0, 0, width, height, title, style);
+  DialogBox box = OpenDialogBox(machine, 0, 0, layout.width, layout.height, title, style);
   Console& console = machine.console;
-  int textWidth = InnerWidth(box) - 2 * pad;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    PutText(console, InnerLeft(box) + pad, InnerTop(box) + 1 + static_cast<int>(i), lines[i],
-            style.body, textWidth);
+    PutText(console, TextLeft(box, layout), TextRow(box, static_cast<int>(i)), lines[i], style.body,
+            TextWidth(box, layout));
   }
-  PlaceButtons(row, InnerLeft(box), InnerWidth(box), box.top + box.height - 2);
+  PlaceButtons(row, InnerLeft(box), InnerWidth(box), ButtonsRow(box));
 
   int count = static_cast<int>(row.buttons.size());
   int focus = std::clamp(initialFocus, 0, count - 1);
@@ -54,12 +42,9 @@ DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text
       choice = row.buttons[static_cast<std::size_t>(hot)].choice;
       break;
     }
-    if (key == Char(key::Tab) || key == Extended(scan::Right) || key == Extended(scan::Down)) {
-      focus = NextFocus(focus, 1, count);
-    } else if (key == Extended(scan::ShiftTab) || key == Extended(scan::Left) ||
-               key == Extended(scan::Up)) {
-      focus = NextFocus(focus, -1, count);
-    }
+    // Only buttons take the focus here, so the arrows step like Tab and Shift+Tab.
+    int step = TabStep(key) != 0 ? TabStep(key) : ArrowStep(key);
+    if (step != 0) focus = StepFocus(focus, step, count);
   }
   CloseDialogBox(machine, box);
   return choice;

@@ -18,6 +18,11 @@ DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text
                            const std::vector<Button>& buttons, int initialFocus,
                            DialogChoice escape, const BoxStyle& style);
 
+// A blue box with one OK button.
+void ShowMessage(Machine& machine, const Text& title, const Text& text);
+// A question with Yes and No, the focus on Yes; Esc answers No. 1 for Yes, 2 for No.
+int AskYesNo(Machine& machine, const Text& title, const Text& text);
+
 // A red box with one OK button.
 void ShowRefusal(Machine& machine, const Text& title, const Text& text);
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/message_box.h"
-#include "platform/toolkit/prompt.h"
+#include "platform/toolkit/prompt_window.h"
 
 namespace platform {
 

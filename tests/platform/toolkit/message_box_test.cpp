@@ -1,7 +1,8 @@
+#include "platform/toolkit/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include "dialog_testing.h"
-#include "platform/toolkit/dialogs.h"
 
 namespace platform {
 namespace {
@@ -165,6 +166,16 @@ TEST(AskYesNo, AnEmptyTitleLeavesTheTopFramePlain) {
   for (int c = frame->left + 1; c < frame->right; ++c) {
     EXPECT_EQ(CellAt(m.Shown(), c, frame->top).ch, 0xCD) << "column " << c;
   }
+}
+
+TEST(DialogSettings, TheHelpButtonIsOnlyOnPrompts) {
+  DialogMachine m;
+  m.machine.dialogs.helpButton = true;
+  m.host.Type("<Enter><Enter>");
+  ShowMessage(m.machine, " M ", "text");
+  AskYesNo(m.machine, " Q ", "text");
+  EXPECT_FALSE(Shows(m.Shown(0), "Help"));
+  EXPECT_FALSE(Shows(m.Shown(1), "Help"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "dialog_testing.h"
-#include "platform/toolkit/dialogs.h"
 
 namespace platform {
 namespace {

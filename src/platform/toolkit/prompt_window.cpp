@@ -1,24 +1,22 @@
-#include "platform/toolkit/prompt.h"
+#include "platform/toolkit/prompt_window.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/toolkit/box.h"
+#include "platform/toolkit/box_layout.h"
 #include "platform/toolkit/buttons.h"
 #include "platform/toolkit/dialog_text.h"
-#include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/entry_field.h"
+#include "platform/toolkit/focus.h"
 #include "platform/toolkit/message_box.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kChromeRows = 5;  // frame, blank, ..., blank, buttons, frame
-constexpr int kMaxLines = kRows - kChromeRows;
 constexpr int kSpinColumns = 2;
 constexpr std::string_view kSpinArrows = "\x18\x19";
-constexpr int kTextFieldView = 30;
 
 const Text kFieldFullText =
     "The field is full. Press Ins to change to overtype|mode or delete some characters.";
@@ -40,40 +38,41 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   EntryField field = MakeEntryField(setup.initial, setup.maxLen, setup.width, setup.upper);
 
   std::vector<Text> lines = SplitDialogLines(setup.prompt);
-  if (static_cast<int>(lines.size()) > kMaxLines) {
-    lines.erase(lines.begin() + (kMaxLines - 1), lines.end() - 1);
+  // Too many lines lose those before the last: the field stands beside the last one.
+  if (static_cast<int>(lines.size()) > kMostLines) {
+    lines.erase(lines.begin() + (kMostLines - 1), lines.end() - 1);
   }
   // A scroll-mark cell on each side of the field, then the spin arrows.
   int fieldPart = field.width + 2 + (setup.step ? kSpinColumns : 0);
   ButtonRow row;
   row.buttons = PromptButtons(machine);
-  int content = static_cast<int>(lines.back().size()) + fieldPart;
+  int columns = static_cast<int>(lines.back().size()) + fieldPart;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    content = std::max(content, static_cast<int>(lines[i].size()));
+    columns = std::max(columns, static_cast<int>(lines[i].size()));
   }
-  content = std::max(content, ButtonRowWidth(row.buttons));
-  int pad = content + 6 <= kColumns ? 2 : 1;
-  int width = std::max(content + 2 + 2 * pad, TitleNeed(setup.title, machine.dialogs.closeIcon));
-  int height = static_cast<int>(lines.size()) + kChromeRows;
+  TextBoxLayout layout = LayOutTextBox(columns, static_cast<int>(lines.size()), row.buttons,
+                                       setup.title, machine.dialogs.closeIcon);
 
-  DialogBox box = OpenDialogBox(machine, setup.x, setup.y, width, height, setup.title, style);
-  int textLeft = InnerLeft(box) + pad;
-  int textWidth = InnerWidth(box) - 2 * pad;
+  DialogBox box =
+      OpenDialogBox(machine, setup.x, setup.y, layout.width, layout.height, setup.title, style);
+  int textLeft = TextLeft(box, layout);
+  int textWidth = TextWidth(box, layout);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int room = i + 1 < lines.size() ? textWidth : std::max(0, textWidth - fieldPart);
-    PutText(console, textLeft, InnerTop(box) + 1 + static_cast<int>(i), lines[i], style.body, room);
+    PutText(console, textLeft, TextRow(box, static_cast<int>(i)), lines[i], style.body, room);
   }
   // The field stands right after the last prompt line, so a cut prompt keeps it whole.
   int lastRoom = std::max(0, textWidth - fieldPart);
-  field.row = InnerTop(box) + static_cast<int>(lines.size());
+  field.row = TextRow(box, static_cast<int>(lines.size()) - 1);
   field.column = textLeft + std::min(static_cast<int>(lines.back().size()), lastRoom) + 1;
   if (setup.step) {
     PutText(console, field.column + field.width + 1, field.row, kSpinArrows, style.marker,
             kSpinColumns);
   }
-  PlaceButtons(row, InnerLeft(box), InnerWidth(box), box.top + box.height - 2);
+  PlaceButtons(row, InnerLeft(box), InnerWidth(box), ButtonsRow(box));
 
-  int items = 1 + static_cast<int>(row.buttons.size());  // the field, then the buttons
+  int buttonCount = static_cast<int>(row.buttons.size());
+  int items = 1 + buttonCount;  // the field, then the buttons
   int focus = 0;
   std::optional<Text> result;
   for (;;) {
@@ -92,18 +91,15 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
       if (auto stepped = setup.step(field.text, IsKey(key, scan::AltUp) ? 1 : -1)) {
         SetFieldText(field, *stepped);
       }
-    } else if (key == Char(key::Tab)) {
-      focus = (focus + 1) % items;
-    } else if (IsKey(key, scan::ShiftTab)) {
-      focus = (focus + items - 1) % items;
+    } else if (int tab = TabStep(key); tab != 0) {
+      focus = StepFocus(focus, tab, items);
     } else if (focus == 0) {
       if (EditField(field, key) == FieldEdit::Full) {
         ShowRefusal(machine, " Field Full ", kFieldFullText);
       }
-    } else if (IsKey(key, scan::Left) || IsKey(key, scan::Up)) {
-      focus = focus > 1 ? focus - 1 : items - 1;
-    } else if (IsKey(key, scan::Right) || IsKey(key, scan::Down)) {
-      focus = focus < items - 1 ? focus + 1 : 1;
+    } else if (int arrow = ArrowStep(key); arrow != 0) {
+      // The arrows go round the buttons only; in the field they move the cursor.
+      focus = 1 + StepFocus(focus - 1, arrow, buttonCount);
     }
 
     if (chosen == DialogChoice::Ok) {
@@ -120,25 +116,6 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   }
   CloseDialogBox(machine, box);
   return result;
-}
-
-Text PromptText(Machine& machine, int x, int y, int maxLen, const Text& prompt, const Text& title,
-                const Text& defaultText, bool upper) {
-  PromptSetup setup;
-  setup.x = x;
-  setup.y = y;
-  setup.prompt = prompt;
-  setup.title = title;
-  setup.initial = defaultText;
-  setup.maxLen = std::clamp(maxLen, 1, static_cast<int>(kTextMax));
-  setup.width = std::min(setup.maxLen, kTextFieldView);
-  setup.upper = upper;
-  setup.helpText =
-      "Type the text and press Enter, or Esc to leave it as it was.||"
-      "Left, Right, Home and End move in the field; Backspace and|"
-      "Del delete; Ins switches between insert and overtype.|"
-      "Tab and Shift+Tab move between the field and the buttons.";
-  return RunPrompt(machine, setup).value_or(defaultText);
 }
 
 }  // namespace platform

@@ -1,7 +1,12 @@
-// Every dialog leaves the whole console as it found it: cells, attributes, the
-// current attribute and the cursor's position, shape and visibility.
+// The box every dialog stands in, seen through each dialog: it leaves the
+// whole console as it found it (cells, attributes, the current attribute and
+// the cursor's position, shape and visibility), and with the close icon shown
+// it draws the icon, keeps the title centred and closes on its key.
+#include "platform/toolkit/box.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "dialog_testing.h"
@@ -12,6 +17,8 @@ namespace {
 
 using testing::DialogMachine;
 using testing::FillWithPattern;
+using testing::FindFrame;
+using testing::FindText;
 using testing::Shows;
 
 struct Journey {
@@ -94,6 +101,50 @@ TEST(DialogInvariant, NestedRefusalsLeaveThePromptAsTheyFoundIt) {
   PromptNumber(m.machine, 0, 0, "P", " T ", 5, 0, 10, true);
   ASSERT_TRUE(Shows(m.Shown(2), "Invalid number"));
   EXPECT_EQ(m.Shown(3), m.Shown(1));
+}
+
+TEST(DialogSettings, TheCloseIconShowsAndActsAsCancel) {
+  const DosKey altF3 = Extended(106);
+  DialogMachine text;
+  text.machine.dialogs.closeIcon = true;
+  text.host.Type("xyz");
+  text.host.Press(altF3);
+  EXPECT_EQ(PromptText(text.machine, 0, 0, 20, "P", " T ", "ab", false), "ab");
+  auto frame = FindFrame(text.Shown());
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(TextAt(text.Shown(), frame->left + 1, frame->top, 3), "[\xFE]");
+
+  DialogMachine number;
+  number.machine.dialogs.closeIcon = true;
+  number.host.Type("<Backspace>");
+  number.host.Press(altF3);
+  EXPECT_EQ(PromptNumber(number.machine, 0, 0, "P", " T ", 4, 0, 9, true), 4);
+
+  DialogMachine yesNo;
+  yesNo.machine.dialogs.closeIcon = true;
+  yesNo.host.Press(altF3);
+  EXPECT_EQ(AskYesNo(yesNo.machine, " Q ", "text"), 2);
+
+  DialogMachine off;
+  off.host.Press(altF3);
+  off.host.Type("<Enter>");
+  EXPECT_EQ(AskYesNo(off.machine, " Q ", "text"), 1) << "without the icon the key does nothing";
+  EXPECT_FALSE(Shows(off.Shown(), "[\xFE]"));
+}
+
+TEST(DialogSettings, ATitleStaysCentredBetweenTheCloseIconAndTheCorner) {
+  DialogMachine m;
+  m.machine.dialogs.closeIcon = true;
+  m.host.Type("<Enter>");
+  ShowMessage(m.machine, " A Rather Long Title For A Short Text ", "x");
+  auto frame = FindFrame(m.Shown());
+  auto title = FindText(m.Shown(), " A Rather Long Title For A Short Text ");
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(title);
+  EXPECT_GT(title->first, frame->left + 3) << "clear of the icon";
+  int leftGap = title->first - frame->left;
+  int rightGap = frame->right - (title->first + 37);
+  EXPECT_LE(std::abs(leftGap - rightGap), 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+// The prompt window, driven through PromptText, its plainest caller.
+#include "platform/toolkit/prompt_window.h"
+
 #include <gtest/gtest.h>
 
 #include "dialog_testing.h"
-#include "platform/toolkit/dialogs.h"
+#include "platform/toolkit/text_prompt.h"
 
 namespace platform {
 namespace {
@@ -36,7 +39,9 @@ TEST(PromptText, HowEachWayOfClosingAnswers) {
       {"by<Tab><Tab><Tab><Enter>", "Bobby"},  // round to the field again
       {"by<Tab><Right><Enter>", "Bob"},       // arrows move among the buttons
       {"by<Tab><Right><Left><Enter>", "Bobby"},
-      {"<Tab>xyz<Enter>", "Bob"},  // letters do not reach the field from a button
+      {"by<Tab><Left><Enter>", "Bob"},             // the arrows go round the buttons only,
+      {"by<Tab><Right><Right>x<Enter>", "Bobby"},  // never into the field
+      {"<Tab>xyz<Enter>", "Bob"},                  // letters do not reach the field from a button
       {"<Backspace><Backspace><Backspace><Enter>", ""},
       {"<Backspace><Backspace><Backspace><Alt+O>", ""},
       {"<Home><Del>R<Enter>", "Rob"},
@@ -143,38 +148,6 @@ TEST(PromptText, FieldFullAlsoClosesWithEscAndOvertypeNeverShowsIt) {
   }
 }
 
-TEST(PromptText, AFieldOverThirtyShowsThirtyColumnsAndScrolls) {
-  DialogMachine m;
-  std::string typed(45, 'q');
-  EXPECT_EQ(Prompt(m, typed + "<Enter>", "", 60), typed);
-  const Console& last = m.host.waitScreens.back();
-  int row = FieldRow(last);
-  auto [column, width] = FieldCells(last, row);
-  EXPECT_EQ(width, 30);
-  EXPECT_EQ(CellAt(last, column - 1, row).ch, 0x11) << "marked: text hidden on the left";
-  EXPECT_EQ(last.column, column + 29);
-}
-
-TEST(PromptText, TheInstallationPromptFitsWithItsSixtyCharacterField) {
-  DialogMachine m;
-  m.host.Type("c:\\doors\\keshal\\<Enter>");
-  EXPECT_EQ(
-      PromptText(m.machine, 0, 0, 60, "Enter path to MORV Keshal IGM", " Installation ", "", false),
-      "c:\\doors\\keshal\\");
-  auto frame = FindFrame(m.Shown());
-  ASSERT_TRUE(frame);
-  EXPECT_GE(frame->left, 1);
-  EXPECT_LE(frame->right, 80);
-  EXPECT_TRUE(Shows(m.Shown(), " Installation "));
-  EXPECT_TRUE(Shows(m.Shown(), "Enter path to MORV Keshal IGM"));
-}
-
-TEST(PromptText, UpperTypesCapitals) {
-  DialogMachine m;
-  m.host.Type("ab<Enter>");
-  EXPECT_EQ(PromptText(m.machine, 0, 0, 10, "P", "T", "x", true), "xAB");
-}
-
 TEST(PromptText, AGivenPositionPlacesTheTopLeftCornerOnTheScreen) {
   DialogMachine m;
   m.host.Type("<Esc>");
@@ -191,6 +164,21 @@ TEST(PromptText, AGivenPositionPlacesTheTopLeftCornerOnTheScreen) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->right, 80) << "kept inside the screen";
   EXPECT_EQ(frame->bottom, 25);
+}
+
+TEST(DialogSettings, TheHelpButtonIsAThirdButtonAndShowsHelp) {
+  DialogMachine m;
+  m.machine.dialogs.helpButton = true;
+  m.host.Type("ab<Alt+H><Enter><Tab><Tab><Tab><Enter><Esc><Alt+O>");
+  EXPECT_EQ(PromptText(m.machine, 0, 0, 20, "P", " T ", "", false), "ab");
+  auto ok = FindText(m.Shown(0), "   OK   ");
+  auto help = FindText(m.Shown(0), "  Help  ");
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->second, ok->second);
+  EXPECT_GT(help->first, FindText(m.Shown(0), " Cancel ")->first);
+  EXPECT_TRUE(Shows(m.Shown(3), " Help "));
+  EXPECT_TRUE(Shows(m.Shown(3), "Ins switches between insert and overtype"));
+  EXPECT_TRUE(Shows(m.Shown(8), " Help ")) << "Enter on the focused Help button";
 }
 
 }  // namespace

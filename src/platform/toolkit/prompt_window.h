@@ -1,4 +1,4 @@
-// The prompt window shared by PromptText and PromptNumber: the prompt beside
+// The prompt window under PromptText and PromptNumber: the prompt beside
 // an entry field, the OK and Cancel buttons (and Help when the run's settings
 // show it). The focus starts in the field; Tab and Shift+Tab move it among the
 // field and the buttons.
