@@ -3,6 +3,7 @@
 #include "editor/reset_delete.h"
 #include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
+#include "textout/strip_codes.h"
 
 namespace editor {
 
