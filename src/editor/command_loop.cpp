@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "editor/delete_player.h"
 #include "editor/field_edits.h"
 #include "editor/player_search.h"
 #include "editor/record_navigation.h"
 #include "editor/record_screen.h"
-#include "editor/reset_delete.h"
+#include "editor/reset_player_stats.h"
 #include "textout/key_input.h"
 
 namespace editor {

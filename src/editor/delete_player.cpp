@@ -1,6 +1,7 @@
+#include "editor/delete_player.h"
+
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
-#include "editor/reset_delete.h"
 #include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 #include "textout/strip_codes.h"

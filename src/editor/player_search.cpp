@@ -6,8 +6,8 @@
 #include "editor/record_screen.h"
 #include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
-#include "textout/strip_codes.h"
 #include "textout/file_helpers.h"
+#include "textout/strip_codes.h"
 #include "textout/text_helpers.h"
 
 namespace editor {

@@ -1,8 +1,9 @@
+#include "editor/reset_player_stats.h"
+
 #include <cstdint>
 
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
-#include "editor/reset_delete.h"
 #include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 

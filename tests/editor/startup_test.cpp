@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "editor/editor_fixture.h"
+#include "editor/configuration.h"
 #include "editor/player_database.h"
 #include "platform/io_stop.h"
 
