@@ -238,7 +238,7 @@ TEST_P(NumberEditTest, BoundsAreAcceptedAndOnePastEachIsRefused) {
     EXPECT_TRUE(AnyScreenHas(host.waitScreens, range)) << "no \"" << range << "\"";
     EXPECT_TRUE(AnyScreenHas(host.waitScreens, " Validation Error "));
     EXPECT_EQ(FileValue(DatabaseBytes(), c), c.high);
-    EXPECT_EQ(FieldNumber(editor.EditRecord, *FindFieldEditRow(c.key)), c.high);
+    EXPECT_EQ(FieldNumber(editor.EditRecord, *FindFieldRow(c.key)), c.high);
   }
 }
 
