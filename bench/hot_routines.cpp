@@ -14,7 +14,7 @@
 #include "editor/record_screen.h"
 #include "platform/console/headless.h"
 #include "sample_data.h"
-#include "textout/coded_text.h"
+#include "textout/render_codes.h"
 
 namespace bench {
 

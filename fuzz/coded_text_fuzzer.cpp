@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "reference_text_to_int.h"
 #include "textout/coded_text.h"
+#include "textout/strip_codes.h"
 
 namespace {
 

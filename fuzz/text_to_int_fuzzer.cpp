@@ -7,7 +7,7 @@
 
 #include "fuzz_check.h"
 #include "reference_text_to_int.h"
-#include "textout/text_helpers.h"
+#include "textout/text_to_int.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

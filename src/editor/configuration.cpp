@@ -1,9 +1,7 @@
-// PLYEDIT.CFG in the current directory: its first line is the module's data
-// directory, used as written apart from upper-casing (so it must end with a
-// separator). The installation dialog writes it when it is missing.
+#include "editor/configuration.h"
+
 #include <cstddef>
 
-#include "editor/startup.h"
 #include "platform/dos/dos_files.h"
 #include "platform/io_stop.h"
 #include "platform/toolkit/dialogs.h"

@@ -1,7 +1,6 @@
-// The closing dialog after Q: what the program is, when it was built, and
-// which database it worked on.
+#include "editor/credits.h"
+
 #include "editor/player_database.h"
-#include "editor/startup.h"
 #include "platform/toolkit/dialogs.h"
 
 namespace editor {

@@ -1,35 +1,27 @@
+#include "editor/delete_player.h"
+
+#include "editor/field_table.h"
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
-#include "editor/reset_delete.h"
 #include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
+#include "textout/strip_codes.h"
 
 namespace editor {
 
 namespace {
 
-// The mark the module's New Day maintenance looks for. Only the names' lengths
-// and characters change: the bytes behind the new lengths stay as they were.
+// The mark the module's New Day maintenance looks for: the names "X" and
+// "* DELETED *", the player number 160 and every other number field 0. Only
+// the names' lengths and characters change: the bytes behind the new lengths
+// stay as they were.
 void MarkDeleted(PlayerRecord& r) {
   r.RealName.Set("X");
   r.GameName.Set("* DELETED *");
-  r.PlayerNumber = 160;
-  r.VisitsToday = 0;
-  r.FairyCounter = 0;
-  r.KidsLost = 0;
-  r.LayPoints = 0;
-  r.SearchesLeft = 0;
-  r.SkillUsePoints = 0;
-  r.MaxHitPoints = 0;
-  r.Strength = 0;
-  r.Defense = 0;
-  r.Charm = 0;
-  r.ForestFights = 0;
-  r.Gems = 0;
-  r.Adoptions = 0;
-  r.GoldCoins = 0;
-  r.WisdomPoints = 0;
-  r.FairyRescue = 0;
+  for (const FieldRow& field : FieldTable()) {
+    if (!IsTextField(field)) StoreFieldNumber(r, field, 0);
+  }
+  r.PlayerNumber = kResetPlayerNumber;
 }
 
 }  // namespace

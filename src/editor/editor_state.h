@@ -6,7 +6,7 @@
 #include "editor/player_record.h"
 #include "platform/machine.h"
 #include "platform/text.h"
-#include "textout/coded_text.h"
+#include "textout/coded_output.h"
 
 namespace editor {
 

@@ -14,33 +14,35 @@ namespace {
 
 constexpr int kNoticePauseMs = 3000;
 
-void RedrawCell(Editor& editor, const FieldEditRow& row) {
-  textout::WriteCodedAt(editor.out, row.cell.column, row.cell.row,
-                        textout::RepeatChar(row.blanks, ' '));
-  textout::WriteCodedAt(editor.out, row.cell.column, row.cell.row, FieldText(editor, row.key));
+void RedrawCell(Editor& editor, const FieldRow& row) {
+  const FieldEdit& edit = row.edit;
+  textout::WriteCodedAt(editor.out, edit.column, edit.row, textout::RepeatChar(edit.blanks, ' '));
+  textout::WriteCodedAt(editor.out, edit.column, edit.row, FieldText(editor, row.key));
 }
 
 // The record is written even when nothing changed or the dialog was cancelled,
 // so every field command leaves the file holding the record on the screen.
-void EditTextField(Editor& editor, const FieldEditRow& row) {
-  Text value = platform::PromptText(editor.machine, 0, 0, row.maxLength, row.prompt, row.title,
+void EditTextField(Editor& editor, const FieldRow& row) {
+  const FieldEdit& edit = row.edit;
+  Text value = platform::PromptText(editor.machine, 0, 0, edit.maxLength, edit.prompt, edit.title,
                                     FieldTextValue(editor.EditRecord, row), false);
   StoreFieldText(editor.EditRecord, row, value);
   WriteCurrentRecord(editor);
   RedrawCell(editor, row);
 }
 
-void EditNumberField(Editor& editor, const FieldEditRow& row, bool redrawCell) {
+void EditNumberField(Editor& editor, const FieldRow& row, bool redrawCell) {
+  const FieldEdit& edit = row.edit;
   std::int32_t value =
-      platform::PromptNumber(editor.machine, 0, 0, row.prompt, row.title,
-                             FieldNumber(editor.EditRecord, row), row.low, row.high, true);
+      platform::PromptNumber(editor.machine, 0, 0, edit.prompt, edit.title,
+                             FieldNumber(editor.EditRecord, row), edit.low, edit.high, true);
   StoreFieldNumber(editor.EditRecord, row, value);
   WriteCurrentRecord(editor);
   if (redrawCell) RedrawCell(editor, row);
 }
 
 // Only 0 and 1 are flipped; any other byte the module may have stored is kept.
-void ToggleFairyRescue(Editor& editor, const FieldEditRow& row) {
+void ToggleFairyRescue(Editor& editor, const FieldRow& row) {
   std::uint8_t& flag = editor.EditRecord.FairyRescue;
   if (flag == 1) {
     flag = 0;
@@ -53,7 +55,7 @@ void ToggleFairyRescue(Editor& editor, const FieldEditRow& row) {
 
 // The player number ties the record to the game's own player file, so it is
 // changed only under /DEBUG, after a warning.
-void PlayerNumberNotice(Editor& editor, const FieldEditRow& row) {
+void PlayerNumberNotice(Editor& editor, const FieldRow& row) {
   textout::CodedOutput& out = editor.out;
   platform::MoveCursor(editor.machine.console, 1, 21);
   textout::WriteCodedLine(out,
@@ -75,13 +77,13 @@ void PlayerNumberNotice(Editor& editor, const FieldEditRow& row) {
 }  // namespace
 
 void EditField(Editor& editor, char key) {
-  const FieldEditRow* row = FindFieldEditRow(key);
+  const FieldRow* row = FindFieldRow(key);
   if (!row) return;
   if (row->key == '3') {
     PlayerNumberNotice(editor, *row);
     return;
   }
-  switch (row->dialog) {
+  switch (row->edit.dialog) {
     case FieldDialog::TextField: EditTextField(editor, *row); break;
     case FieldDialog::NumberField: EditNumberField(editor, *row, true); break;
     case FieldDialog::Toggle: ToggleFairyRescue(editor, *row); break;

@@ -7,6 +7,7 @@
 #include "platform/toolkit/dialogs.h"
 #include "textout/coded_text.h"
 #include "textout/file_helpers.h"
+#include "textout/strip_codes.h"
 #include "textout/text_helpers.h"
 
 namespace editor {

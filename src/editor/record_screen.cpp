@@ -1,7 +1,9 @@
 #include "editor/record_screen.h"
 
 #include <cstdint>
+#include <span>
 
+#include "editor/field_table.h"
 #include "editor/player_database.h"
 #include "platform/console/console.h"
 #include "platform/toolkit/dialogs.h"
@@ -21,64 +23,26 @@ Text AmountText(std::int32_t value) {
   return value == 0 ? Text("`#None") : "`$" + CommaNumber(value);
 }
 
-Text ComposeFieldText(const PlayerRecord& r, char key) {
-  switch (key) {
-    case '1': return "`!" + r.RealName.Get();
-    case '2': return "`$" + r.GameName.Get();
-    case '3': return "`@" + IntText(r.PlayerNumber);
-    case '4': return CountText(r.VisitsToday);
-    case '5': return AmountText(r.MaxHitPoints);
-    case '6': return AmountText(r.Strength);
-    case '7': return AmountText(r.Defense);
-    case '8': return AmountText(r.Charm);
-    case '9': return AmountText(r.ForestFights);
-    case '0': return AmountText(r.Gems);
-    case 'A': return AmountText(r.GoldCoins);
-    case 'B': return AmountText(r.WisdomPoints);
-    case 'C': return AmountText(r.Adoptions);
-    case 'D': return CountText(r.SkillUsePoints);
-    case 'E': return CountText(r.SearchesLeft);
-    case 'F': return CountText(r.LayPoints);
-    case 'G': return r.FairyRescue == 0 ? Text("`0Nope!") : Text("`@Yes! ");
-    case 'H': return CountText(r.KidsLost);
-    case 'I': return CountText(r.FairyCounter);
-    default: return Text();
+Text ComposeFieldText(const PlayerRecord& r, const FieldRow& field) {
+  switch (field.shown) {
+    case FieldShown::Name: return field.nameColour + FieldTextValue(r, field);
+    case FieldShown::PlayerNumber: return "`@" + IntText(FieldNumber(r, field));
+    case FieldShown::Count: return CountText(FieldNumber(r, field));
+    case FieldShown::Amount: return AmountText(FieldNumber(r, field));
+    case FieldShown::YesNo: return FieldNumber(r, field) == 0 ? Text("`0Nope!") : Text("`@Yes! ");
   }
+  return Text();
 }
 
-// One row of the form: a label at column 3, and on most rows a second label
-// further right. The right-hand label ends the row with a line end.
-struct FormRow {
-  std::uint8_t row;
-  const char* leftLabel;
-  char leftKey;
-  std::uint8_t rightColumn;  // 0: no second field on this row
-  const char* rightLabel;
-  char rightKey;
-};
-
-// With these labels every value starts at column 22 (left), 58 (right),
-// 59 (Player #) or 51 (Gold Coins); the field edits redraw them there.
-constexpr FormRow kForm[] = {
-    {4, "`#(`%1`#) `!Real Name    `%: ", '1', 0, nullptr, 0},
-    {5, "`#(`%2`#) `!MORV Name    `%: ", '2', 45, "`#(`%3`#) `!Player #`%: ", '3'},
-    {6, "`#(`%4`#) `!Visits Today `%: ", '4', 38, "`#(`%5`#) `!Max HitPoints `%: ", '5'},
-    {7, "`#(`%6`#) `!Strength Pts `%: ", '6', 38, "`#(`%7`#) `!Defense Points`%: ", '7'},
-    {8, "`#(`%8`#) `!Charm Points `%: ", '8', 38, "`#(`%9`#) `!Forest Fights `%: ", '9'},
-    {9, "`#(`%0`#) `!Gems Found   `%: ", '0', 34, "`#(`%A`#) `!Gold Coins `%: ", 'A'},
-    {10, "`#(`%B`#) `!Wisdom Points`%: ", 'B', 38, "`#(`%C`#) `!Kids Adopted  `%: ", 'C'},
-    {11, "`#(`%D`#) `!Skill Use Pts`%: ", 'D', 38, "`#(`%E`#) `!Searches Left `%: ", 'E'},
-    {12, "`#(`%F`#) `!Lay Points   `%: ", 'F', 38, "`#(`%G`#) `!Fairy Rescue? `%: ", 'G'},
-    {13, "`#(`%H`#) `!Kids Lost    `%: ", 'H', 38, "`#(`%I`#) `!Fairy Counter `%: ", 'I'},
-};
-
-}  // namespace
-
-Text FieldText(Editor& editor, char key) {
-  Text text = ComposeFieldText(editor.EditRecord, key);
+Text FieldTextOf(Editor& editor, const FieldRow* field) {
+  Text text = field ? ComposeFieldText(editor.EditRecord, *field) : Text();
   platform::HideCursor(editor.machine);
   return text;
 }
+
+}  // namespace
+
+Text FieldText(Editor& editor, char key) { return FieldTextOf(editor, FindFieldRow(key)); }
 
 Text RecordPositionText(Editor& editor) {
   // Wide arithmetic: the shown number of the last record of a big file is its index + 1.
@@ -96,15 +60,17 @@ void DrawRecordScreen(Editor& editor) {
       out, "`@    KESHPLAY.DAT `%Record Number:  `$" + RecordPositionText(editor));
   textout::WriteCodedLine(out, " ");
 
-  for (const FormRow& f : kForm) {
-    textout::WriteCodedAt(out, 3, f.row, f.leftLabel);
-    if (f.rightColumn == 0) {
-      textout::WriteCodedLine(out, FieldText(editor, f.leftKey));
-      continue;
+  const std::span<const FieldRow> fields = FieldTable();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldRow& field = fields[i];
+    textout::WriteCodedAt(out, field.label.column, field.label.row, field.label.text);
+    // The last field of a screen row ends it with a line end.
+    const bool endsRow = i + 1 == fields.size() || fields[i + 1].label.row != field.label.row;
+    if (endsRow) {
+      textout::WriteCodedLine(out, FieldTextOf(editor, &field));
+    } else {
+      textout::WriteCoded(out, FieldTextOf(editor, &field));
     }
-    textout::WriteCoded(out, FieldText(editor, f.leftKey));
-    textout::WriteCodedAt(out, f.rightColumn, f.row, f.rightLabel);
-    textout::WriteCodedLine(out, FieldText(editor, f.rightKey));
   }
   textout::WriteCodedLine(out, " ");
 

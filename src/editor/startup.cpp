@@ -3,6 +3,8 @@
 #include "editor/startup.h"
 
 #include "editor/command_loop.h"
+#include "editor/configuration.h"
+#include "editor/credits.h"
 #include "editor/missing_database_report.h"
 #include "editor/player_database.h"
 #include "platform/console/console.h"

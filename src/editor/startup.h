@@ -12,8 +12,5 @@ namespace editor {
 // leaves it as platform::IoStop. args are the command-line arguments after
 // the program name.
 int RunEditor(Editor& editor, const std::vector<std::string>& args);
-void LoadConfiguration(Editor& editor);
-void RunInstallation(Editor& editor);
-void ShowCredits(Editor& editor);
 
 }  // namespace editor

@@ -1,10 +1,10 @@
+#include "textout/backtick_codes.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "textout/coded_text.h"
 #include "textout/text_helpers.h"
-#include "textout/tilde_commands.h"
 
 namespace textout {
 
@@ -85,6 +85,12 @@ std::string_view BacktickToTildeIn(std::string_view text, TranslationBuffer& buf
 Text BacktickToTilde(std::string_view text) {
   TranslationBuffer buffer;
   return Text(BacktickToTildeIn(text, buffer));
+}
+
+std::string_view TranslatedText(const CodedOutput& out, std::string_view text,
+                                TranslationBuffer& buffer) {
+  if (out.TranslateBackticks) return BacktickToTildeIn(text, buffer);
+  return text.substr(0, std::min(text.size(), platform::kTextMax));
 }
 
 }  // namespace textout

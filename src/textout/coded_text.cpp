@@ -1,6 +1,9 @@
 #include "textout/coded_text.h"
 
-#include "textout/tilde_commands.h"
+#include "platform/console/console.h"
+#include "textout/backtick_codes.h"
+#include "textout/render_codes.h"
+#include "textout/strip_codes.h"
 
 namespace textout {
 

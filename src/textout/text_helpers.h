@@ -15,9 +15,6 @@ Text RepeatChar(std::uint8_t count, char ch);
 Text IntText(std::int32_t value);
 // Decimal with "," between groups of three digits; the sign is never followed by ",".
 Text CommaNumber(std::int32_t value);
-// The value of the longest leading part that forms a number (blanks, sign,
-// decimal or "$" hexadecimal); never fails.
-std::int32_t TextToInt(std::string_view text);
 // "a"-"z" to "A"-"Z"; every other byte unchanged.
 Text UpperText(std::string_view text);
 // The path with "\" added unless empty or ending with "\", "/" or ":".

@@ -1,4 +1,4 @@
-#include <cstdint>
+#include "textout/text_to_int.h"
 
 #include "textout/text_helpers.h"
 

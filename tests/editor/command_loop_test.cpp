@@ -3,8 +3,10 @@
 #include "editor/command_loop.h"
 
 #include <chrono>
+#include <string_view>
 
 #include "editor/editor_fixture.h"
+#include "editor/field_table.h"
 #include "editor/player_database.h"
 
 namespace editor::testing {
@@ -100,6 +102,14 @@ TEST_F(CommandLoopTest, CommandKeysReachTheirCommands) {
     Run(c.script);
     EXPECT_TRUE(SomeWaitShowed(c.shown)) << c.script << " should show " << c.shown;
     EXPECT_TRUE(host.keys.empty()) << c.script;
+  }
+}
+
+// A field whose key is not in the set could never be edited: the key wait drops it.
+TEST(CommandSet, HoldsEveryFieldKey) {
+  const std::string_view set = kCommandSet;
+  for (const FieldRow& row : FieldTable()) {
+    EXPECT_NE(set.find(row.key), std::string_view::npos) << row.codeName;
   }
 }
 

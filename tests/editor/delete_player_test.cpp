@@ -1,3 +1,5 @@
+#include "editor/delete_player.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -5,7 +7,6 @@
 #include "editor/player_database.h"
 #include "editor/player_search.h"
 #include "editor/record_screen.h"
-#include "editor/reset_delete.h"
 #include "editor_fixture.h"
 #include "platform/console/console.h"
 #include "screen_watch.h"

@@ -1,5 +1,6 @@
 // The record screen: every label and value at its cell with its colours, the
-// field texts, the header and the prompt line, and one whole screen as a golden picture.
+// field texts, the header and the prompt line, names holding codes or control
+// bytes, and one whole screen as a golden picture.
 #include "editor/record_screen.h"
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "editor/editor_fixture.h"
+#include "editor/fault_support.h"
 #include "editor/player_database.h"
 
 namespace editor::testing {
@@ -283,6 +285,27 @@ TEST_F(RecordScreen, CursorCommandsInANameMoveTheRestOfTheName) {
   Show({r});
   EXPECT_EQ(ScreenText(22, 4, 2), "Al");
   EXPECT_EQ(ScreenText(70, 4, 3), "ice");
+}
+
+// Control bytes and escape characters in the names are glyphs in the cells,
+// never commands to the terminal.
+TEST_F(FaultMatrix, ControlBytesInANameAreGlyphsOnTheScreen) {
+  const std::string real =
+      "\x1b]2;PWNED\x07\x1b[2J\x9b"
+      "1m\x7f\x01";
+  const std::string game = std::string("\x1b[H\0\x08\x0e", 6);
+  players[0].RealName.Set(real);
+  players[0].GameName.Set(game);
+  WriteDatabase(players);
+  const auto before = DatabaseBytes();
+  host.recordScreens = true;
+  const Outcome o = Run("Q<Enter>");
+  EXPECT_EQ(o.code, 0) << o;
+  ASSERT_FALSE(host.waitScreens.empty());
+  const platform::Console& screen = host.waitScreens.front();
+  EXPECT_EQ(platform::TextAt(screen, 22, 4, static_cast<int>(real.size())), real);
+  EXPECT_EQ(platform::TextAt(screen, 22, 5, static_cast<int>(game.size())), game);
+  EXPECT_EQ(DatabaseBytes(), before);
 }
 
 // The whole screen of one record, text and colours, as one reviewed picture.

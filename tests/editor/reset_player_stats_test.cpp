@@ -1,3 +1,5 @@
+#include "editor/reset_player_stats.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -7,7 +9,6 @@
 
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
-#include "editor/reset_delete.h"
 #include "editor_fixture.h"
 #include "platform/console/console.h"
 #include "platform/dos/sys_calls.h"

@@ -1,8 +1,12 @@
+#include "textout/render_codes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "coded_fixture.h"
+#include "textout/coded_text.h"
+#include "textout/strip_codes.h"
 
 namespace textout {
 namespace {

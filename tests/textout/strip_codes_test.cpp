@@ -1,9 +1,12 @@
+#include "textout/strip_codes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "coded_fixture.h"
+#include "textout/coded_text.h"
 
 namespace textout {
 namespace {

@@ -102,5 +102,27 @@ TEST_F(FaultMatrix, DirectoryInPlaceOfTheDatabaseStops5) {
   EXPECT_TRUE(fs::is_empty(DatabaseFile()));
 }
 
+// A data directory from PLYEDIT.CFG whose name holds control bytes and
+// escapes: the stop's plain words spell them out.
+TEST_F(FaultMatrix, StopOnAFileWhoseNameHoldsEscapesSpellsThemOut) {
+  const fs::path sub = dir / "sub\x1b[31m\x07";
+  fs::create_directory(sub);
+  std::vector<std::uint8_t> one;
+  const auto image = EncodeRecord(players[0]);
+  one.assign(image.begin(), image.end());
+  WriteFileBytes(sub / "KESHPLAY.DAT", one);
+  fs::permissions(sub / "KESHPLAY.DAT", fs::perms::owner_read);
+  WriteConfiguration("SUB\x1b[31M\x07/\r\n");
+  const Outcome o = Run("");
+  EXPECT_TRUE(o.stopped);
+  EXPECT_EQ(o.code, 5) << o;
+  for (unsigned char c : o.plainWords + o.runtimeLine) {
+    EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << static_cast<int>(c) << " in " << o;
+  }
+  EXPECT_NE(o.plainWords.find("SUB\\x1B[31M\\x07/KESHPLAY.DAT"), std::string::npos) << o;
+  fs::permissions(sub / "KESHPLAY.DAT", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFileBytes(sub / "KESHPLAY.DAT"), one);
+}
+
 }  // namespace
 }  // namespace editor::testing

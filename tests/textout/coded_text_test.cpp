@@ -1,3 +1,5 @@
+#include "textout/coded_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

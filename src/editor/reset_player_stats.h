@@ -1,4 +1,5 @@
-// "*" resets a player's statistics; "X" marks a record deleted (debug mode only).
+// "*": a player's statistics set back to the start, an advisory for each
+// field reset.
 #pragma once
 
 #include "editor/editor_state.h"
@@ -7,9 +8,7 @@ namespace editor {
 
 // The "*" command: ResetPlayerStats, DrawRecordScreen, WriteCurrentRecord.
 void ResetCommand(Editor& editor);
+// Changes the edit record only; writes nothing.
 void ResetPlayerStats(Editor& editor);
-// The "X" command: the notice, and in debug mode DeletePlayer; then the redraw.
-void DeleteCommand(Editor& editor);
-void DeletePlayer(Editor& editor);
 
 }  // namespace editor

@@ -1,8 +1,12 @@
+#include "textout/tilde_commands.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "coded_fixture.h"
+#include "textout/coded_text.h"
 
 namespace textout {
 namespace {
@@ -73,6 +77,37 @@ TEST(WriteCoded, ClearToLineEndFromTheCursorInTheCurrentAttribute) {
   EXPECT_EQ(s.console().row, 2);
   WriteCoded(s.out, "~zok");
   EXPECT_TRUE(ShowsAt(s.console(), 4, 2, "ok", 0x4F));
+}
+
+TEST(HexDigitValue, DigitsLettersAndEverythingElse) {
+  struct HexCase {
+    char c;
+    int value;
+  };
+  for (auto [c, value] :
+       {HexCase{'0', 0}, HexCase{'7', 7}, HexCase{'9', 9}, HexCase{'A', 10}, HexCase{'a', 10},
+        HexCase{'F', 15}, HexCase{'f', 15}, HexCase{'G', 0}, HexCase{'g', 0}, HexCase{' ', 0},
+        HexCase{'-', 0}, HexCase{'@', 0}, HexCase{'/', 0}, HexCase{':', 0}, HexCase{'\x84', 0}}) {
+    EXPECT_EQ(HexDigitValue(c), value) << "'" << c << "'";
+  }
+}
+
+TEST(SetColourPair, NothingOfTheOldAttributeSurvives) {
+  struct PairCase {
+    char b, f;
+    std::uint8_t attribute;
+  };
+  for (auto [b, f, attribute] :
+       {PairCase{'1', 'E', 0x1E}, PairCase{'9', 'E', 0x9E}, PairCase{'9', 'e', 0x9E},
+        PairCase{'0', '0', 0x00}, PairCase{'7', 'F', 0x7F}, PairCase{'8', '7', 0x87},
+        PairCase{'F', 'F', 0xFF}, PairCase{'x', 'y', 0x00}, PairCase{'4', 'z', 0x40}}) {
+    for (std::uint8_t before : {std::uint8_t{0x00}, std::uint8_t{0xFF}, std::uint8_t{0x5A}}) {
+      platform::Console console;
+      console.attribute = before;
+      SetColourPair(console, b, f);
+      EXPECT_EQ(console.attribute, attribute) << b << f << " over 0x" << std::hex << int{before};
+    }
+  }
 }
 
 }  // namespace
