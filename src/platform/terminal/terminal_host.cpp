@@ -196,7 +196,7 @@ struct TerminalHost::Impl {
   ColourDepth depth = ColourDepth::Mono;
   TerminalGlyphs glyphs;
   Console shown;  // what the screen shows, kept to redraw after a resize
-  TerminalWords words;
+  TerminalCapabilities words;
   WireScreen wire;          // what the terminal shows, for the cell diff
   int cursorMode = -1;      // the look last asked for: 0 hidden, 1 normal, 2 block
   int cursorShown = -1;     // the look last sent; -1: the terminal's own
@@ -284,7 +284,7 @@ void TerminalHost::Impl::Start() {
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   SetUpColours();
-  words = ReadTerminalWords(depth);
+  words = ReadTerminalCapabilities(depth);
   InstallSignals();
   TakeOver();
   DefineFallbackKeys();
