@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/terminal/cp437.h"
+#include "platform/terminal/character_set.h"
 
 namespace platform {
 
@@ -151,14 +151,6 @@ int NextGlyphCell(const WireScreen& shown) {
   return shown.wrapPending ? shown.cursor + 1 : shown.cursor;
 }
 
-void AppendGlyph(std::string& out, wchar_t glyph, bool utf8) {
-  if (utf8) {
-    out += Utf8Of(static_cast<char32_t>(glyph));
-  } else {
-    out += static_cast<char>(glyph);
-  }
-}
-
 void Wrote(const TerminalCapabilities& caps, WireScreen& shown, int cell) {
   if (cell % kColumns != kColumns - 1) {
     shown.cursor = cell + 1;
@@ -242,7 +234,7 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
         bool fits = true;
         for (int i = next; i < cell && fits; ++i) {
           fits = LooksAlike(glyphAt(i), shown.pen, glyphAt(i), lookAt(i));
-          if (fits) AppendGlyph(through, glyphAt(i), glyphs.utf8);
+          if (fits) AppendGlyph(through, glyphs, glyphAt(i));
         }
         if (fits && through.size() < move.size()) {
           move = through;
@@ -255,7 +247,7 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
     out += RenditionChange(caps, shown, pen);
     shown.pen = pen;
     shown.penKnown = true;
-    AppendGlyph(out, glyph, glyphs.utf8);
+    AppendGlyph(out, glyphs, glyph);
     shown.glyph[cell] = glyph;
     shown.look[cell] = pen;
     shown.cursorKnown = true;

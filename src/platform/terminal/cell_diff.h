@@ -15,8 +15,8 @@
 
 #include "platform/console/console.h"
 #include "platform/terminal/capabilities.h"
+#include "platform/terminal/character_set.h"
 #include "platform/terminal/colours.h"
-#include "platform/terminal/glyphs.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/terminal/capabilities.h"
-#include "platform/terminal/cp437.h"
+#include "platform/terminal/character_set.h"
 #include "platform/terminal/curses.h"
 
 namespace platform {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/console/console.h"
+#include "platform/terminal/character_set.h"
 #include "platform/terminal/colours.h"
-#include "platform/terminal/glyphs.h"
 
 namespace platform {
 

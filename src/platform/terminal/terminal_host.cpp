@@ -25,9 +25,9 @@
 
 #include "platform/terminal/capabilities.h"
 #include "platform/terminal/cell_diff.h"
+#include "platform/terminal/character_set.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/curses.h"
-#include "platform/terminal/glyphs.h"
 #include "platform/terminal/handover.h"
 #include "platform/terminal/kept_screen.h"
 #include "platform/terminal/key_decoder.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/console/console.h"
-#include "platform/terminal/glyphs.h"
+#include "platform/terminal/character_set.h"
 
 namespace platform {
 namespace {
