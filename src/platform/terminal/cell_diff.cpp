@@ -62,13 +62,7 @@ std::string RenditionChange(const TerminalCapabilities& caps, const WireScreen& 
     return "\x1b[" + p + "m";
   }
   // Without ANSI's off switches every change starts from the plain look.
-  std::string out = caps.plain;
-  if (to.bold) out += caps.bold;
-  if (to.blink) out += caps.blink;
-  if (to.reverse) out += caps.reverse;
-  if (to.foreground >= 0) out += caps.foreground[static_cast<std::size_t>(to.foreground)];
-  if (to.background >= 0) out += caps.background[static_cast<std::size_t>(to.background)];
-  return out;
+  return LookFromPlain(caps, to);
 }
 
 const std::string* Counted(const std::vector<std::string>& moves, int n) {
@@ -179,6 +173,16 @@ WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth) {
     look.background = static_cast<std::int8_t>(colours.background);
   }
   return look;
+}
+
+std::string LookFromPlain(const TerminalCapabilities& caps, const WireLook& look) {
+  std::string out = caps.plain;
+  if (look.bold) out += caps.bold;
+  if (look.blink) out += caps.blink;
+  if (look.reverse) out += caps.reverse;
+  if (look.foreground >= 0) out += caps.foreground[static_cast<std::size_t>(look.foreground)];
+  if (look.background >= 0) out += caps.background[static_cast<std::size_t>(look.background)];
+  return out;
 }
 
 void MarkCleared(WireScreen& shown, ColourDepth depth) {

@@ -32,6 +32,9 @@ struct WireLook {
 
 WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth);
 
+// The sequences that set a look whole, from the plain look (sgr0) up.
+std::string LookFromPlain(const TerminalCapabilities& caps, const WireLook& look);
+
 // What the terminal shows, as far as the encoder knows.
 struct WireScreen {
   // The console cells last sent: a cell equal to its old self needs no look at all.

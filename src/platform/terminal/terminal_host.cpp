@@ -398,7 +398,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   taken.keypadOn = keypadOn;
   taken.titleSaved = titleSaved;
   std::string bytes = LeaveSequence(words, depth, taken);
-  if (keep != nullptr) bytes += KeptScreenBytes(*keep, depth, glyphs);
+  if (keep != nullptr) bytes += KeptScreenBytes(*keep, words, depth, glyphs);
   Send(bytes);
   Forget(wire);
   // Curses must know that it has given the terminal back: its own signal
