@@ -14,7 +14,8 @@ constexpr int kMaxBridge = 8;
 
 bool IsBlank(wchar_t glyph) { return glyph == L' '; }
 
-// A blank shows only its background (and, without colours, reverse video).
+// A blank shows only its background (and, without colours, reverse video), so
+// a blank needs writing only where that differs.
 bool LooksAlike(wchar_t glyphA, const WireLook& a, wchar_t glyphB, const WireLook& b) {
   if (glyphA != glyphB) return false;
   if (IsBlank(glyphA)) return a.background == b.background && a.reverse == b.reverse;
@@ -41,6 +42,7 @@ std::string RenditionChange(const TerminalCapabilities& caps, const WireScreen& 
   if (shown.penKnown && shown.pen == to) return "";
   const bool known = shown.penKnown;
   const WireLook& from = shown.pen;
+  // Where the terminal speaks ANSI, every change goes out in one sequence.
   if (caps.ansiRendition) {
     std::string p;
     if (!known) {
@@ -113,6 +115,8 @@ std::string CursorAt(const TerminalCapabilities& caps, int cell) {
          "H";
 }
 
+// The shortest of the moves the terminal offers: cup, or a row part (vpa, up
+// or down) and a column part.
 std::string CursorMove(const TerminalCapabilities& caps, const WireScreen& shown, int target) {
   std::string best = CursorAt(caps, target);
   if (!shown.cursorKnown) return best;
@@ -230,7 +234,8 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
     std::string move;
     if (!shown.cursorKnown || shown.cursor != cell || shown.wrapPending) {
       move = CursorMove(caps, shown, cell);
-      // Writing through the cells in between, when they need no colour change.
+      // Writing a few unchanged cells again can be shorter than a move, when they
+      // need no colour change.
       const int next = NextGlyphCell(shown);
       if (shown.cursorKnown && shown.penKnown && next <= cell && cell - next <= kMaxBridge &&
           (next / kColumns == cell / kColumns)) {

@@ -1,11 +1,5 @@
-// The cell diff on the wire: what the terminal must be sent to turn the screen
-// it shows into the console. Only cells that look different are written
-// (a blank shows nothing of its foreground); colour changes are combined into
-// one sequence where the terminal speaks ANSI; the cursor goes by the shortest
-// of the moves the terminal offers, or writes through a few unchanged cells.
-// Nothing is sent for a console the terminal already shows, and nothing ever
-// clears the terminal: a cleared console is sent as the cells that changed.
-// Pure: the terminal's capabilities come in as strings, the bytes go out as one.
+// The cell diff: the bytes that turn the screen the terminal shows into the
+// console. Pure: the capabilities come in, the bytes go out as one.
 #pragma once
 
 #include <array>
@@ -57,6 +51,8 @@ void Forget(WireScreen& shown);
 
 // The bytes that bring the terminal from `shown` to `console`'s cells and
 // cursor position (visibility and shape are the host's), and what it then shows.
+// Nothing for a console the terminal already shows; never a clear of the
+// terminal: a cleared console goes out as the cells that changed.
 std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs,
                          ColourDepth depth, WireScreen& shown, const Console& console);
 
