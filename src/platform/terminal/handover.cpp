@@ -21,8 +21,10 @@ std::string DefaultLook(const TerminalCapabilities& caps, ColourDepth depth,
 }
 
 std::string CursorBack(const TerminalCapabilities& caps, const TerminalTaken& taken) {
-  if (taken.cursorShown == 0) return taken.blockShown ? caps.cursorNormal : caps.cursorShow;
-  if (taken.cursorShown == 2) return caps.cursorNormal;
+  if (taken.cursorShown == CursorLook::Hidden) {
+    return taken.blockShown ? caps.cursorNormal : caps.cursorShow;
+  }
+  if (taken.cursorShown == CursorLook::Block) return caps.cursorNormal;
   return "";
 }
 

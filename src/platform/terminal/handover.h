@@ -4,6 +4,7 @@
 // Pure: the capabilities come in, the bytes go out as one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/terminal/capabilities.h"
@@ -12,14 +13,17 @@
 
 namespace platform {
 
+// The cursor's looks: the one the terminal had when taken over, hidden
+// (civis), normal (cnorm) and block (cvvis).
+enum class CursorLook : std::uint8_t { TerminalOwn, Hidden, Normal, Block };
+
 // What the program has done to the terminal since it took it over.
 struct TerminalTaken {
   bool penKnown = false;  // false: curses or a lost write may have left any look
   WireLook pen;           // the look the terminal writes in, when known
-  int cursorShown =
-      -1;  // -1 the terminal's own look, 0 hidden (civis), 1 normal (cnorm), 2 block (cvvis)
-  bool blockShown =
-      false;  // cvvis went out at some time, so blinking or size may differ from cnorm's
+  CursorLook cursorShown = CursorLook::TerminalOwn;
+  // cvvis went out at some time, so blinking or size may differ from cnorm's.
+  bool blockShown = false;
   bool keypadOn = false;    // keypad transmit (smkx) went out
   bool titleSaved = false;  // the alternate screen was entered with the description's title save
 };

@@ -51,20 +51,20 @@ TEST(LeaveSequence, UndoesOnlyWhatWasDone) {
     std::string expected;
   };
   TerminalTaken hidden = PenKnown(WireLook{});
-  hidden.cursorShown = 0;
+  hidden.cursorShown = CursorLook::Hidden;
   TerminalTaken hiddenAfterBlock = hidden;
   hiddenAfterBlock.blockShown = true;
   TerminalTaken block = PenKnown(WireLook{});
-  block.cursorShown = 2;
+  block.cursorShown = CursorLook::Block;
   block.blockShown = true;
   TerminalTaken normal = PenKnown(WireLook{});
-  normal.cursorShown = 1;
+  normal.cursorShown = CursorLook::Normal;
   TerminalTaken keypad = PenKnown(WireLook{});
   keypad.keypadOn = true;
   TerminalTaken titled = PenKnown(WireLook{});
   titled.titleSaved = true;
   TerminalTaken everything;
-  everything.cursorShown = 0;
+  everything.cursorShown = CursorLook::Hidden;
   everything.keypadOn = true;
   everything.titleSaved = true;
   const Case cases[] = {
