@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/console/console.h"
 #include "platform/terminal/curses.h"
 #include "platform/terminal/handover.h"
 
@@ -16,16 +17,16 @@ std::string With(const char* cap, int a, int b) {
 
 // The n-cell moves: the counted capability, or for one cell its single form.
 std::vector<std::string> Counted(const char* many, const char* one, int most) {
-  std::vector<std::string> words(static_cast<std::size_t>(most) + 1);
+  std::vector<std::string> caps(static_cast<std::size_t>(most) + 1);
   for (int n = 1; n <= most; ++n) {
     std::string counted = With(many, n);
     if (n == 1 && one != nullptr) {
       std::string single = WithoutPadding(one);
       if (counted.empty() || (!single.empty() && single.size() < counted.size())) counted = single;
     }
-    words[static_cast<std::size_t>(n)] = counted;
+    caps[static_cast<std::size_t>(n)] = counted;
   }
-  return words;
+  return caps;
 }
 
 // "\e[" parameters "m", or empty when the sequence has another form.
@@ -58,92 +59,92 @@ std::string WithoutPadding(const char* value) {
   return s;
 }
 
-TerminalWords ReadTerminalWords(ColourDepth depth) {
-  TerminalWords w;
+TerminalCapabilities ReadTerminalCapabilities(ColourDepth depth) {
+  TerminalCapabilities caps;
   const char* cup = Capability("cup");
-  // Almost every terminal moves the ANSI way; the encoder then spells the
+  // Almost every terminal moves the ANSI way; the cell diff then spells the
   // moves itself instead of keeping one for each of the 2,000 cells.
-  w.ansiCursorAt = With(cup, 0, 0) == "\x1b[1;1H" && With(cup, 4, 7) == "\x1b[5;8H" &&
-                   With(cup, 24, 79) == "\x1b[25;80H";
-  if (!w.ansiCursorAt) {
-    w.cursorAt.resize(kRows * kColumns);
+  caps.ansiCursorAt = With(cup, 0, 0) == "\x1b[1;1H" && With(cup, 4, 7) == "\x1b[5;8H" &&
+                      With(cup, 24, 79) == "\x1b[25;80H";
+  if (!caps.ansiCursorAt) {
+    caps.cursorAt.resize(kRows * kColumns);
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        w.cursorAt[static_cast<std::size_t>(row * kColumns + column)] = With(cup, row, column);
+        caps.cursorAt[static_cast<std::size_t>(row * kColumns + column)] = With(cup, row, column);
       }
     }
   }
   if (const char* hpa = Capability("hpa")) {
-    for (int column = 0; column < kColumns; ++column) w.columnAt.push_back(With(hpa, column));
+    for (int column = 0; column < kColumns; ++column) caps.columnAt.push_back(With(hpa, column));
   }
   if (const char* vpa = Capability("vpa")) {
-    for (int row = 0; row < kRows; ++row) w.rowAt.push_back(With(vpa, row));
+    for (int row = 0; row < kRows; ++row) caps.rowAt.push_back(With(vpa, row));
   }
-  w.right = Counted(Capability("cuf"), Capability("cuf1"), kColumns);
-  w.left = Counted(Capability("cub"), Capability("cub1"), kColumns);
-  w.up = Counted(Capability("cuu"), Capability("cuu1"), kRows);
+  caps.right = Counted(Capability("cuf"), Capability("cuf1"), kColumns);
+  caps.left = Counted(Capability("cub"), Capability("cub1"), kColumns);
+  caps.up = Counted(Capability("cuu"), Capability("cuu1"), kRows);
   // cud1 is a line feed on most terminals, which the tty may turn into CR LF.
   const char* cud1 = Capability("cud1");
-  w.down = Counted(Capability("cud"), cud1 && std::string(cud1) != "\n" ? cud1 : nullptr, kRows);
-  if (const char* cr = Capability("cr")) w.carriageReturn = WithoutPadding(cr);
+  caps.down = Counted(Capability("cud"), cud1 && std::string(cud1) != "\n" ? cud1 : nullptr, kRows);
+  if (const char* cr = Capability("cr")) caps.carriageReturn = WithoutPadding(cr);
 
   const int colours = depth == ColourDepth::Sixteen ? 16 : depth == ColourDepth::Eight ? 8 : 0;
-  w.plain = WithoutPadding(Capability("sgr0"));
-  w.bold = WithoutPadding(Capability("bold"));
-  w.blink = WithoutPadding(Capability("blink"));
-  w.reverse = WithoutPadding(Capability("rev"));
+  caps.plain = WithoutPadding(Capability("sgr0"));
+  caps.bold = WithoutPadding(Capability("bold"));
+  caps.blink = WithoutPadding(Capability("blink"));
+  caps.reverse = WithoutPadding(Capability("rev"));
   const char* setaf = Capability("setaf");
   const char* setab = Capability("setab");
   const char* setf = Capability("setf");
   const char* setb = Capability("setb");
   // setaf counts colours the ANSI way; the older setf counts them as DOS does.
   for (int c = 0; c < colours; ++c) {
-    w.foreground[static_cast<std::size_t>(c)] =
+    caps.foreground[static_cast<std::size_t>(c)] =
         setaf ? With(setaf, c) : With(setf, AnsiColour(c & 7) + (c & 8));
   }
   for (int c = 0; c < 8 && colours > 0; ++c) {
-    w.background[static_cast<std::size_t>(c)] = setab ? With(setab, c) : With(setb, AnsiColour(c));
+    caps.background[static_cast<std::size_t>(c)] =
+        setab ? With(setab, c) : With(setb, AnsiColour(c));
   }
 
-  bool ansi = AnsiParameter(w.bold) == "1" && AnsiParameter(w.blink) == "5" &&
-              AnsiParameter(w.reverse) == "7";
+  bool ansi = AnsiParameter(caps.bold) == "1" && AnsiParameter(caps.blink) == "5" &&
+              AnsiParameter(caps.reverse) == "7";
   for (int c = 0; c < colours && ansi; ++c) {
-    w.foregroundParameter[static_cast<std::size_t>(c)] =
-        AnsiParameter(w.foreground[static_cast<std::size_t>(c)]);
-    ansi = !w.foregroundParameter[static_cast<std::size_t>(c)].empty();
+    caps.foregroundParameter[static_cast<std::size_t>(c)] =
+        AnsiParameter(caps.foreground[static_cast<std::size_t>(c)]);
+    ansi = !caps.foregroundParameter[static_cast<std::size_t>(c)].empty();
   }
   for (int c = 0; c < 8 && colours > 0 && ansi; ++c) {
-    w.backgroundParameter[static_cast<std::size_t>(c)] =
-        AnsiParameter(w.background[static_cast<std::size_t>(c)]);
-    ansi = !w.backgroundParameter[static_cast<std::size_t>(c)].empty();
+    caps.backgroundParameter[static_cast<std::size_t>(c)] =
+        AnsiParameter(caps.background[static_cast<std::size_t>(c)]);
+    ansi = !caps.backgroundParameter[static_cast<std::size_t>(c)].empty();
   }
-  w.ansiRendition = ansi;
+  caps.ansiRendition = ansi;
 
-  w.cursorHidden = WithoutPadding(Capability("civis"));
-  w.cursorNormal = WithoutPadding(Capability("cnorm"));
-  w.cursorBlock = WithoutPadding(Capability("cvvis"));
-  w.cursorShow = CursorShowOf(w.cursorHidden, w.cursorNormal);
+  caps.cursorHidden = WithoutPadding(Capability("civis"));
+  caps.cursorNormal = WithoutPadding(Capability("cnorm"));
+  caps.cursorBlock = WithoutPadding(Capability("cvvis"));
+  caps.cursorShow = CursorShowOf(caps.cursorHidden, caps.cursorNormal);
 
   const std::string smcup = WithoutPadding(Capability("smcup"));
   if (!smcup.empty()) {
-    const AlternateScreenWords alternate =
-        SplitTitleStack(smcup, WithoutPadding(Capability("rmcup")));
-    w.enterAlternate = alternate.enter;
-    w.leaveAlternate = alternate.leave;
-    w.titleSave = alternate.titleSave;
-    w.leaveAlternateRestoringTitle = alternate.leaveRestoringTitle;
+    const AlternateScreen alternate = SplitTitleStack(smcup, WithoutPadding(Capability("rmcup")));
+    caps.enterAlternate = alternate.enter;
+    caps.leaveAlternate = alternate.leave;
+    caps.titleSave = alternate.titleSave;
+    caps.leaveAlternateRestoringTitle = alternate.leaveRestoringTitle;
   }
-  w.keypadTransmit = WithoutPadding(Capability("smkx"));
-  w.keypadNeeded = KeypadTransmitNeeded(w.keypadTransmit);
-  w.keypadLocal = WithoutPadding(Capability("rmkx"));
-  w.clearScreen = WithoutPadding(Capability("clear"));
-  w.defaultColours = WithoutPadding(Capability("op"));
+  caps.keypadTransmit = WithoutPadding(Capability("smkx"));
+  caps.keypadNeeded = KeypadTransmitNeeded(caps.keypadTransmit);
+  caps.keypadLocal = WithoutPadding(Capability("rmkx"));
+  caps.clearScreen = WithoutPadding(Capability("clear"));
+  caps.defaultColours = WithoutPadding(Capability("op"));
 
   const bool autoMargin = tigetflag("am") > 0;
   const bool holds = tigetflag("xenl") > 0;
-  w.holdsLastColumn = autoMargin && holds;
-  w.scrollsAtLastCell = autoMargin && !holds;
-  return w;
+  caps.holdsLastColumn = autoMargin && holds;
+  caps.scrollsAtLastCell = autoMargin && !holds;
+  return caps;
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/terminal/cp437.h"
+#include "platform/terminal/character_set.h"
 
 namespace platform {
 
@@ -14,7 +14,8 @@ constexpr int kMaxBridge = 8;
 
 bool IsBlank(wchar_t glyph) { return glyph == L' '; }
 
-// A blank shows only its background (and, without colours, reverse video).
+// A blank shows only its background (and, without colours, reverse video), so
+// a blank needs writing only where that differs.
 bool LooksAlike(wchar_t glyphA, const WireLook& a, wchar_t glyphB, const WireLook& b) {
   if (glyphA != glyphB) return false;
   if (IsBlank(glyphA)) return a.background == b.background && a.reverse == b.reverse;
@@ -36,11 +37,13 @@ void AddParameter(std::string& parameters, const std::string& p) {
   parameters += p;
 }
 
-std::string RenditionChange(const TerminalWords& w, const WireScreen& shown, const WireLook& to) {
+std::string RenditionChange(const TerminalCapabilities& caps, const WireScreen& shown,
+                            const WireLook& to) {
   if (shown.penKnown && shown.pen == to) return "";
   const bool known = shown.penKnown;
   const WireLook& from = shown.pen;
-  if (w.ansiRendition) {
+  // Where the terminal speaks ANSI, every change goes out in one sequence.
+  if (caps.ansiRendition) {
     std::string p;
     if (!known) {
       p = "0";
@@ -53,29 +56,23 @@ std::string RenditionChange(const TerminalWords& w, const WireScreen& shown, con
       if (from.reverse != to.reverse) AddParameter(p, to.reverse ? "7" : "27");
     }
     if (to.foreground >= 0 && (!known || from.foreground != to.foreground)) {
-      AddParameter(p, w.foregroundParameter[static_cast<std::size_t>(to.foreground)]);
+      AddParameter(p, caps.foregroundParameter[static_cast<std::size_t>(to.foreground)]);
     }
     if (to.background >= 0 && (!known || from.background != to.background)) {
-      AddParameter(p, w.backgroundParameter[static_cast<std::size_t>(to.background)]);
+      AddParameter(p, caps.backgroundParameter[static_cast<std::size_t>(to.background)]);
     }
     return "\x1b[" + p + "m";
   }
   // Without ANSI's off switches every change starts from the plain look.
-  std::string out = w.plain;
-  if (to.bold) out += w.bold;
-  if (to.blink) out += w.blink;
-  if (to.reverse) out += w.reverse;
-  if (to.foreground >= 0) out += w.foreground[static_cast<std::size_t>(to.foreground)];
-  if (to.background >= 0) out += w.background[static_cast<std::size_t>(to.background)];
-  return out;
+  return LookFromPlain(caps, to);
 }
 
-const std::string* Counted(const std::vector<std::string>& words, int n) {
-  if (n <= 0 || static_cast<std::size_t>(n) >= words.size() ||
-      words[static_cast<std::size_t>(n)].empty()) {
+const std::string* Counted(const std::vector<std::string>& moves, int n) {
+  if (n <= 0 || static_cast<std::size_t>(n) >= moves.size() ||
+      moves[static_cast<std::size_t>(n)].empty()) {
     return nullptr;
   }
-  return &words[static_cast<std::size_t>(n)];
+  return &moves[static_cast<std::size_t>(n)];
 }
 
 void Consider(std::string& best, bool& any, const std::string& candidate) {
@@ -86,38 +83,42 @@ void Consider(std::string& best, bool& any, const std::string& candidate) {
 }
 
 // The column part of a move within one row, from a known column.
-bool ColumnMove(const TerminalWords& w, int from, int to, bool pending, std::string& best) {
+bool ColumnMove(const TerminalCapabilities& caps, int from, int to, bool pending,
+                std::string& best) {
   bool any = false;
   if (from == to && !pending) {
     best.clear();
     return true;
   }
-  if (!w.columnAt.empty() && !w.columnAt[static_cast<std::size_t>(to)].empty()) {
-    Consider(best, any, w.columnAt[static_cast<std::size_t>(to)]);
+  if (!caps.columnAt.empty() && !caps.columnAt[static_cast<std::size_t>(to)].empty()) {
+    Consider(best, any, caps.columnAt[static_cast<std::size_t>(to)]);
   }
-  if (to == 0) Consider(best, any, w.carriageReturn);
+  if (to == 0) Consider(best, any, caps.carriageReturn);
   if (to > from) {
-    if (const std::string* r = Counted(w.right, to - from)) Consider(best, any, *r);
+    if (const std::string* r = Counted(caps.right, to - from)) Consider(best, any, *r);
   } else if (to < from) {
-    if (const std::string* l = Counted(w.left, from - to)) Consider(best, any, *l);
-  } else if (const std::string* r = Counted(w.right, 1)) {
+    if (const std::string* l = Counted(caps.left, from - to)) Consider(best, any, *l);
+  } else if (const std::string* r = Counted(caps.right, 1)) {
     // Pending at the last column: a move there and back settles it.
-    if (const std::string* l = Counted(w.left, 1)) Consider(best, any, *l + *r);
+    if (const std::string* l = Counted(caps.left, 1)) Consider(best, any, *l + *r);
   }
   if (to > 0) {
-    if (const std::string* r = Counted(w.right, to)) Consider(best, any, w.carriageReturn + *r);
+    if (const std::string* r = Counted(caps.right, to))
+      Consider(best, any, caps.carriageReturn + *r);
   }
   return any;
 }
 
-std::string CursorAt(const TerminalWords& w, int cell) {
-  if (!w.ansiCursorAt) return w.cursorAt[static_cast<std::size_t>(cell)];
+std::string CursorAt(const TerminalCapabilities& caps, int cell) {
+  if (!caps.ansiCursorAt) return caps.cursorAt[static_cast<std::size_t>(cell)];
   return "\x1b[" + std::to_string(cell / kColumns + 1) + ";" + std::to_string(cell % kColumns + 1) +
          "H";
 }
 
-std::string CursorMove(const TerminalWords& w, const WireScreen& shown, int target) {
-  std::string best = CursorAt(w, target);
+// The shortest of the moves the terminal offers: cup, or a row part (vpa, up
+// or down) and a column part.
+std::string CursorMove(const TerminalCapabilities& caps, const WireScreen& shown, int target) {
+  std::string best = CursorAt(caps, target);
   if (!shown.cursorKnown) return best;
   const int row = shown.cursor / kColumns, column = shown.cursor % kColumns;
   const int toRow = target / kColumns, toColumn = target % kColumns;
@@ -126,17 +127,17 @@ std::string CursorMove(const TerminalWords& w, const WireScreen& shown, int targ
   if (toRow != row) {
     rowOk = false;
     bool any = false;
-    if (!w.rowAt.empty() && !w.rowAt[static_cast<std::size_t>(toRow)].empty()) {
-      Consider(rowPart, any, w.rowAt[static_cast<std::size_t>(toRow)]);
+    if (!caps.rowAt.empty() && !caps.rowAt[static_cast<std::size_t>(toRow)].empty()) {
+      Consider(rowPart, any, caps.rowAt[static_cast<std::size_t>(toRow)]);
     }
-    if (const std::string* d = Counted(toRow > row ? w.down : w.up, std::abs(toRow - row))) {
+    if (const std::string* d = Counted(toRow > row ? caps.down : caps.up, std::abs(toRow - row))) {
       Consider(rowPart, any, *d);
     }
     rowOk = any;
   }
   std::string columnPart;
   const bool pending = shown.wrapPending && toRow == row;
-  if (rowOk && ColumnMove(w, column, toColumn, pending, columnPart) &&
+  if (rowOk && ColumnMove(caps, column, toColumn, pending, columnPart) &&
       rowPart.size() + columnPart.size() < best.size()) {
     best = rowPart + columnPart;
   }
@@ -148,19 +149,11 @@ int NextGlyphCell(const WireScreen& shown) {
   return shown.wrapPending ? shown.cursor + 1 : shown.cursor;
 }
 
-void AppendGlyph(std::string& out, wchar_t glyph, bool utf8) {
-  if (utf8) {
-    out += Utf8Of(static_cast<char32_t>(glyph));
-  } else {
-    out += static_cast<char>(glyph);
-  }
-}
-
-void Wrote(const TerminalWords& w, WireScreen& shown, int cell) {
+void Wrote(const TerminalCapabilities& caps, WireScreen& shown, int cell) {
   if (cell % kColumns != kColumns - 1) {
     shown.cursor = cell + 1;
     shown.wrapPending = false;
-  } else if (w.holdsLastColumn) {
+  } else if (caps.holdsLastColumn) {
     shown.cursor = cell;
     shown.wrapPending = true;
   } else {
@@ -186,6 +179,16 @@ WireLook WireLookOf(std::uint8_t attribute, ColourDepth depth) {
   return look;
 }
 
+std::string LookFromPlain(const TerminalCapabilities& caps, const WireLook& look) {
+  std::string out = caps.plain;
+  if (look.bold) out += caps.bold;
+  if (look.blink) out += caps.blink;
+  if (look.reverse) out += caps.reverse;
+  if (look.foreground >= 0) out += caps.foreground[static_cast<std::size_t>(look.foreground)];
+  if (look.background >= 0) out += caps.background[static_cast<std::size_t>(look.background)];
+  return out;
+}
+
 void MarkCleared(WireScreen& shown, ColourDepth depth) {
   shown.sent.fill(Cell{' ', 0x07});
   shown.glyph.fill(L' ');
@@ -205,15 +208,15 @@ void Forget(WireScreen& shown) {
   shown.wrapPending = false;
 }
 
-std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, ColourDepth depth,
-                         WireScreen& shown, const Console& console) {
+std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs,
+                         ColourDepth depth, WireScreen& shown, const Console& console) {
   std::string out;
   auto glyphAt = [&](int i) { return glyphs.glyph[console.cells[static_cast<std::size_t>(i)].ch]; };
   auto lookAt = [&](int i) {
     return WireLookOf(console.cells[static_cast<std::size_t>(i)].attribute, depth);
   };
   const bool known = shown.cellsKnown;
-  const int lastWritable = w.scrollsAtLastCell ? kCells - 2 : kCells - 1;
+  const int lastWritable = caps.scrollsAtLastCell ? kCells - 2 : kCells - 1;
   for (int cell = 0; cell <= lastWritable; ++cell) {
     if (known && cell % kColumns == 0 &&
         std::equal(console.cells.begin() + cell, console.cells.begin() + cell + kColumns,
@@ -230,8 +233,9 @@ std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, C
     if (known && LooksAlike(shown.glyph[cell], shown.look[cell], glyph, look)) continue;
     std::string move;
     if (!shown.cursorKnown || shown.cursor != cell || shown.wrapPending) {
-      move = CursorMove(w, shown, cell);
-      // Writing through the cells in between, when they need no colour change.
+      move = CursorMove(caps, shown, cell);
+      // Writing a few unchanged cells again can be shorter than a move, when they
+      // need no colour change.
       const int next = NextGlyphCell(shown);
       if (shown.cursorKnown && shown.penKnown && next <= cell && cell - next <= kMaxBridge &&
           (next / kColumns == cell / kColumns)) {
@@ -239,7 +243,7 @@ std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, C
         bool fits = true;
         for (int i = next; i < cell && fits; ++i) {
           fits = LooksAlike(glyphAt(i), shown.pen, glyphAt(i), lookAt(i));
-          if (fits) AppendGlyph(through, glyphAt(i), glyphs.utf8);
+          if (fits) AppendGlyph(through, glyphs, glyphAt(i));
         }
         if (fits && through.size() < move.size()) {
           move = through;
@@ -249,14 +253,14 @@ std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, C
     }
     out += move;
     const WireLook pen = LookToWrite(glyph, look, shown);
-    out += RenditionChange(w, shown, pen);
+    out += RenditionChange(caps, shown, pen);
     shown.pen = pen;
     shown.penKnown = true;
-    AppendGlyph(out, glyph, glyphs.utf8);
+    AppendGlyph(out, glyphs, glyph);
     shown.glyph[cell] = glyph;
     shown.look[cell] = pen;
     shown.cursorKnown = true;
-    Wrote(w, shown, cell);
+    Wrote(caps, shown, cell);
   }
   shown.cellsKnown = true;
   shown.cleared = false;
@@ -264,7 +268,7 @@ std::string EncodeScreen(const TerminalWords& w, const TerminalGlyphs& glyphs, C
   if (console.cursorVisible) {
     const int target = (console.row - 1) * kColumns + (console.column - 1);
     if (!shown.cursorKnown || shown.cursor != target || shown.wrapPending) {
-      out += CursorMove(w, shown, target);
+      out += CursorMove(caps, shown, target);
       shown.cursor = target;
       shown.cursorKnown = true;
       shown.wrapPending = false;

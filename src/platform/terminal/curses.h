@@ -1,5 +1,5 @@
 // How the terminal files include curses: the wide-character interface of
-// ncursesw. Only src/platform/terminal*.cpp include this.
+// ncursesw. Only the sources of src/platform/terminal include this.
 #pragma once
 
 #ifndef NCURSES_WIDECHAR

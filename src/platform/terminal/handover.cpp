@@ -6,22 +6,25 @@ namespace platform {
 
 namespace {
 
-std::string DefaultLook(const TerminalWords& words, ColourDepth depth, const TerminalTaken& taken) {
+std::string DefaultLook(const TerminalCapabilities& caps, ColourDepth depth,
+                        const TerminalTaken& taken) {
   // Only a monochrome pen can be the terminal's own look: colours are always
   // set explicitly, never left to the terminal's defaults.
   if (taken.penKnown && taken.pen == WireLook{}) return "";
   // SGR 0 ends every rendition and colour where the terminal speaks ANSI;
   // the encoder never changes the character set, so sgr0's other parts have
   // nothing to undo.
-  if (words.ansiRendition) return "\x1b[m";
-  std::string out = words.plain;
-  if (depth != ColourDepth::Mono) out += words.defaultColours;
+  if (caps.ansiRendition) return "\x1b[m";
+  std::string out = caps.plain;
+  if (depth != ColourDepth::Mono) out += caps.defaultColours;
   return out;
 }
 
-std::string CursorBack(const TerminalWords& words, const TerminalTaken& taken) {
-  if (taken.cursorShown == 0) return taken.blockShown ? words.cursorNormal : words.cursorShow;
-  if (taken.cursorShown == 2) return words.cursorNormal;
+std::string CursorBack(const TerminalCapabilities& caps, const TerminalTaken& taken) {
+  if (taken.cursorShown == CursorLook::Hidden) {
+    return taken.blockShown ? caps.cursorNormal : caps.cursorShow;
+  }
+  if (taken.cursorShown == CursorLook::Block) return caps.cursorNormal;
   return "";
 }
 
@@ -66,8 +69,8 @@ std::string CursorShowOf(const std::string& hidden, const std::string& normal) {
   return normal.find(shown) != std::string::npos ? shown : normal;
 }
 
-AlternateScreenWords SplitTitleStack(const std::string& smcup, const std::string& rmcup) {
-  AlternateScreenWords w{smcup, rmcup, "", rmcup};
+AlternateScreen SplitTitleStack(const std::string& smcup, const std::string& rmcup) {
+  AlternateScreen w{smcup, rmcup, "", rmcup};
   std::size_t saveLength = 0, restoreLength = 0;
   const std::size_t save = FindWindowOp(smcup, "22", saveLength);
   const std::size_t restore = FindWindowOp(rmcup, "23", restoreLength);
@@ -85,22 +88,22 @@ bool KeypadTransmitNeeded(const std::string& smkx) {
   return !rest.empty();
 }
 
-std::string TakeOverBytes(const std::string& cursesBytes, const TerminalWords& words) {
+std::string TakeOverBytes(const std::string& cursesBytes, const TerminalCapabilities& caps) {
   std::string out = cursesBytes;
-  EraseFirst(out, words.titleSave);
-  if (!words.keypadNeeded) EraseFirst(out, words.keypadTransmit);
+  EraseFirst(out, caps.titleSave);
+  if (!caps.keypadNeeded) EraseFirst(out, caps.keypadTransmit);
   return out;
 }
 
-std::string LeaveSequence(const TerminalWords& words, ColourDepth depth,
+std::string LeaveSequence(const TerminalCapabilities& caps, ColourDepth depth,
                           const TerminalTaken& taken) {
-  std::string out = DefaultLook(words, depth, taken);
-  out += CursorBack(words, taken);
-  if (taken.keypadOn) out += words.keypadLocal;
-  if (words.enterAlternate.empty()) {
-    out += words.clearScreen;
+  std::string out = DefaultLook(caps, depth, taken);
+  out += CursorBack(caps, taken);
+  if (taken.keypadOn) out += caps.keypadLocal;
+  if (caps.enterAlternate.empty()) {
+    out += caps.clearScreen;
   } else {
-    out += taken.titleSaved ? words.leaveAlternateRestoringTitle : words.leaveAlternate;
+    out += taken.titleSaved ? caps.leaveAlternateRestoringTitle : caps.leaveAlternate;
   }
   return out;
 }

@@ -1,24 +1,29 @@
 // Taking the terminal over and giving it back: the bytes that set the
 // terminal up for the program and those that undo it, chosen from the
 // terminal's description and from what the program did, and nothing more.
-// Pure: the words come in, the bytes go out as one.
+// Pure: the capabilities come in, the bytes go out as one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "platform/terminal/capabilities.h"
 #include "platform/terminal/cell_diff.h"
 #include "platform/terminal/colours.h"
 
 namespace platform {
 
+// The cursor's looks: the one the terminal had when taken over, hidden
+// (civis), normal (cnorm) and block (cvvis).
+enum class CursorLook : std::uint8_t { TerminalOwn, Hidden, Normal, Block };
+
 // What the program has done to the terminal since it took it over.
 struct TerminalTaken {
   bool penKnown = false;  // false: curses or a lost write may have left any look
   WireLook pen;           // the look the terminal writes in, when known
-  int cursorShown =
-      -1;  // -1 the terminal's own look, 0 hidden (civis), 1 normal (cnorm), 2 block (cvvis)
-  bool blockShown =
-      false;  // cvvis went out at some time, so blinking or size may differ from cnorm's
+  CursorLook cursorShown = CursorLook::TerminalOwn;
+  // cvvis went out at some time, so blinking or size may differ from cnorm's.
+  bool blockShown = false;
   bool keypadOn = false;    // keypad transmit (smkx) went out
   bool titleSaved = false;  // the alternate screen was entered with the description's title save
 };
@@ -32,12 +37,12 @@ std::string CursorShowOf(const std::string& hidden, const std::string& normal);
 // that set one; this one never does, so the pair is taken out, and kept
 // apart for when curses itself enters the alternate screen. Both stay whole
 // unless both halves are there.
-struct AlternateScreenWords {
+struct AlternateScreen {
   std::string enter, leave;         // without the title's save and restore
   std::string titleSave;            // what was taken out of smcup; empty: nothing
   std::string leaveRestoringTitle;  // rmcup as described
 };
-AlternateScreenWords SplitTitleStack(const std::string& smcup, const std::string& rmcup);
+AlternateScreen SplitTitleStack(const std::string& smcup, const std::string& rmcup);
 
 // Keypad transmit can stay off when smkx only sets the DEC cursor key and
 // keypad application modes ("\e[?1h", "\e="): the terminal then sends the
@@ -47,13 +52,13 @@ bool KeypadTransmitNeeded(const std::string& smkx);
 
 // What curses wrote to take the terminal over (smcup, its resets, smkx), less
 // the title save and, where it is not needed, keypad transmit.
-std::string TakeOverBytes(const std::string& cursesBytes, const TerminalWords& words);
+std::string TakeOverBytes(const std::string& cursesBytes, const TerminalCapabilities& caps);
 
 // In this order: the default look (only when the pen may be another), the
 // cursor shown (only when hidden or a block), keypad transmit off (only when
 // it went out), then the alternate screen left, or, where there is none, the
 // program's screen cleared so that what comes next starts at the top.
-std::string LeaveSequence(const TerminalWords& words, ColourDepth depth,
+std::string LeaveSequence(const TerminalCapabilities& caps, ColourDepth depth,
                           const TerminalTaken& taken);
 
 }  // namespace platform

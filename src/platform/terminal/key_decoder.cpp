@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/terminal/cp437.h"
+#include "platform/terminal/character_set.h"
 
 namespace platform {
 

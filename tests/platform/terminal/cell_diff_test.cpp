@@ -7,14 +7,14 @@
 #include <string>
 
 #include "platform/console/console.h"
-#include "platform/terminal/glyphs.h"
+#include "platform/terminal/character_set.h"
 
 namespace platform {
 namespace {
 
-// The words of an xterm, spelled out as its description gives them.
-TerminalWords XtermWords() {
-  TerminalWords w;
+// The capabilities of an xterm, spelled out as its description gives them.
+TerminalCapabilities XtermCapabilities() {
+  TerminalCapabilities w;
   w.cursorAt.resize(kRows * kColumns);
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
@@ -47,12 +47,12 @@ TerminalWords XtermWords() {
 }
 
 struct Wire {
-  TerminalWords words = XtermWords();
+  TerminalCapabilities caps = XtermCapabilities();
   TerminalGlyphs glyphs = GlyphsForLocale(true);
   WireScreen shown;
   Wire() { MarkCleared(shown, ColourDepth::Sixteen); }
   std::string Send(const Console& c) {
-    return EncodeScreen(words, glyphs, ColourDepth::Sixteen, shown, c);
+    return EncodeScreen(caps, glyphs, ColourDepth::Sixteen, shown, c);
   }
 };
 
@@ -157,11 +157,11 @@ TEST(TerminalOutput, TheCursorIsPlacedWhenShownAndTheLastCellIsSparedWhereItWoul
   std::string bytes = wire.Send(c);
   EXPECT_EQ(bytes, "\x1b[25;80H");
   CellAt(c, 80, 25).ch = 'x';
-  wire.words.scrollsAtLastCell = true;
+  wire.caps.scrollsAtLastCell = true;
   bytes = wire.Send(c);
   EXPECT_EQ(bytes.find('x'), std::string::npos) << "wrote the bottom-right cell";
-  wire.words.scrollsAtLastCell = false;
-  wire.words.holdsLastColumn = true;
+  wire.caps.scrollsAtLastCell = false;
+  wire.caps.holdsLastColumn = true;
   bytes = wire.Send(c);
   EXPECT_NE(bytes.find('x'), std::string::npos);
   // The glyph in the last column leaves the cursor waiting to wrap: it is settled there.
@@ -170,12 +170,12 @@ TEST(TerminalOutput, TheCursorIsPlacedWhenShownAndTheLastCellIsSparedWhereItWoul
 
 TEST(TerminalOutput, WithoutAnsiRenditionEveryChangeStartsFromThePlainLook) {
   Wire wire;
-  wire.words.ansiRendition = false;
+  wire.caps.ansiRendition = false;
   for (int i = 0; i < 16; ++i)
-    wire.words.foreground[static_cast<std::size_t>(i)] = "<F" + std::to_string(i) + ">";
+    wire.caps.foreground[static_cast<std::size_t>(i)] = "<F" + std::to_string(i) + ">";
   for (int i = 0; i < 8; ++i)
-    wire.words.background[static_cast<std::size_t>(i)] = "<B" + std::to_string(i) + ">";
-  wire.words.blink = "<blink>";
+    wire.caps.background[static_cast<std::size_t>(i)] = "<B" + std::to_string(i) + ">";
+  wire.caps.blink = "<blink>";
   Console c;
   c.cursorVisible = false;
   c.attribute = 0x9E;  // yellow on blue, blinking

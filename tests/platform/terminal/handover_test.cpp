@@ -11,15 +11,15 @@
 namespace platform {
 namespace {
 
-// xterm-256color's words for leaving, as its description gives them.
-TerminalWords XtermLeaving() {
-  TerminalWords w;
+// xterm-256color's capabilities for leaving, as its description gives them.
+TerminalCapabilities XtermLeaving() {
+  TerminalCapabilities w;
   w.ansiRendition = true;
   w.plain = "\x1b(B\x1b[m";
   w.cursorHidden = "\x1b[?25l";
   w.cursorNormal = "\x1b[?12l\x1b[?25h";
   w.cursorShow = CursorShowOf(w.cursorHidden, w.cursorNormal);
-  const AlternateScreenWords alternate =
+  const AlternateScreen alternate =
       SplitTitleStack("\x1b[?1049h\x1b[22;0;0t", "\x1b[?1049l\x1b[23;0;0t");
   w.enterAlternate = alternate.enter;
   w.leaveAlternate = alternate.leave;
@@ -43,7 +43,7 @@ TerminalTaken PenKnown(WireLook pen) {
 const std::string kLeave = "\x1b[?1049l";
 
 TEST(LeaveSequence, UndoesOnlyWhatWasDone) {
-  const TerminalWords w = XtermLeaving();
+  const TerminalCapabilities w = XtermLeaving();
   const WireLook grey = WireLookOf(0x07, ColourDepth::Sixteen);
   struct Case {
     const char* name;
@@ -51,20 +51,20 @@ TEST(LeaveSequence, UndoesOnlyWhatWasDone) {
     std::string expected;
   };
   TerminalTaken hidden = PenKnown(WireLook{});
-  hidden.cursorShown = 0;
+  hidden.cursorShown = CursorLook::Hidden;
   TerminalTaken hiddenAfterBlock = hidden;
   hiddenAfterBlock.blockShown = true;
   TerminalTaken block = PenKnown(WireLook{});
-  block.cursorShown = 2;
+  block.cursorShown = CursorLook::Block;
   block.blockShown = true;
   TerminalTaken normal = PenKnown(WireLook{});
-  normal.cursorShown = 1;
+  normal.cursorShown = CursorLook::Normal;
   TerminalTaken keypad = PenKnown(WireLook{});
   keypad.keypadOn = true;
   TerminalTaken titled = PenKnown(WireLook{});
   titled.titleSaved = true;
   TerminalTaken everything;
-  everything.cursorShown = 0;
+  everything.cursorShown = CursorLook::Hidden;
   everything.keypadOn = true;
   everything.titleSaved = true;
   const Case cases[] = {
@@ -85,14 +85,14 @@ TEST(LeaveSequence, UndoesOnlyWhatWasDone) {
 }
 
 TEST(LeaveSequence, WithoutAnAlternateScreenClearsTheProgramsScreen) {
-  TerminalWords w = XtermLeaving();
+  TerminalCapabilities w = XtermLeaving();
   w.enterAlternate.clear();
   w.leaveAlternate.clear();
   EXPECT_EQ(LeaveSequence(w, ColourDepth::Sixteen, PenKnown(WireLook{})), "\x1b[H\x1b[2J");
 }
 
 TEST(LeaveSequence, ATerminalWithoutAnsiRenditionGetsSgr0AndItsDefaultColours) {
-  TerminalWords w = XtermLeaving();
+  TerminalCapabilities w = XtermLeaving();
   w.ansiRendition = false;
   EXPECT_EQ(LeaveSequence(w, ColourDepth::Eight, TerminalTaken{}),
             "\x1b(B\x1b[m\x1b[39;49m" + kLeave);
@@ -103,7 +103,7 @@ TEST(SplitTitleStack, TakesOutTheTitleSaveAndRestoreOnlyAsAPair) {
   struct Case {
     const char* smcup;
     const char* rmcup;
-    AlternateScreenWords expected;
+    AlternateScreen expected;
   };
   const Case cases[] = {
       {"\x1b[?1049h\x1b[22;0;0t",
@@ -129,7 +129,7 @@ TEST(SplitTitleStack, TakesOutTheTitleSaveAndRestoreOnlyAsAPair) {
        {"\0337\x1b[?47h", "\x1b[?47l\0338", "", "\x1b[?47l\0338"}},
   };
   for (const Case& c : cases) {
-    const AlternateScreenWords got = SplitTitleStack(c.smcup, c.rmcup);
+    const AlternateScreen got = SplitTitleStack(c.smcup, c.rmcup);
     EXPECT_EQ(got.enter, c.expected.enter) << c.smcup;
     EXPECT_EQ(got.leave, c.expected.leave) << c.rmcup;
     EXPECT_EQ(got.titleSave, c.expected.titleSave) << c.smcup;
@@ -147,14 +147,14 @@ TEST(KeypadTransmitNeeded, OnlyWhenItDoesMoreThanTheDecModes) {
 }
 
 TEST(TakeOverBytes, PassesCursesTakeOverOnLessTheTitleSaveAndKeypadTransmit) {
-  TerminalWords w = XtermLeaving();
+  TerminalCapabilities w = XtermLeaving();
   const std::string resets = "\x1b[1;25r\x1b(B\x1b[m\x1b[4l\x1b[?7h";
   const std::string curses = "\x1b[?1049h\x1b[22;0;0t" + resets + "\x1b[?1h\x1b=\x1b[H\x1b[2J";
   EXPECT_EQ(TakeOverBytes(curses, w), "\x1b[?1049h" + resets + "\x1b[H\x1b[2J");
   w.keypadNeeded = true;
   EXPECT_EQ(TakeOverBytes(curses, w), "\x1b[?1049h" + resets + "\x1b[?1h\x1b=\x1b[H\x1b[2J");
   // A terminal without the title pair or keypad transmit: all of it goes on.
-  TerminalWords plain;
+  TerminalCapabilities plain;
   EXPECT_EQ(TakeOverBytes(curses, plain), curses);
 }
 

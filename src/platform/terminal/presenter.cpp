@@ -1,0 +1,149 @@
+#include "platform/terminal/presenter.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/terminal/curses.h"
+
+namespace platform {
+
+namespace {
+
+// Curses' own drawing: afterwards the cells are sent afresh.
+void DrawTooSmallNotice() {
+  werase(stdscr);
+  std::string size = "(it is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now)";
+  const std::string lines[] = {"PLYEDIT needs a window", "of at least 80 x 25.",
+                               "Please make it larger", size};
+  int row = 0;
+  for (const auto& line : lines) {
+    if (row >= LINES) break;
+    mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  }
+}
+
+const std::string& CapabilityOf(CursorLook look, const TerminalCapabilities& caps) {
+  switch (look) {
+    case CursorLook::Hidden: return caps.cursorHidden;
+    case CursorLook::Block: return caps.cursorBlock;
+    case CursorLook::Normal:
+    case CursorLook::TerminalOwn: break;
+  }
+  return caps.cursorNormal;
+}
+
+}  // namespace
+
+void SendToTerminal(const std::string& bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      // A terminal that takes no more output has gone; the key wait sees the hang-up.
+      return;
+    }
+  }
+}
+
+void ClearCursesScreen() {
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+// The cursor's looks go out with our own bytes, never through curses, so that
+// they share the cells' write.
+void AskCursorLook(CursorLooks& looks, CursorLook look, const TerminalCapabilities& caps,
+                   std::string& out) {
+  if (look == looks.asked) return;
+  looks.asked = look;
+  if (look == CursorLook::Block && caps.cursorBlock.empty()) look = CursorLook::Normal;
+  const std::string& capability = CapabilityOf(look, caps);
+  if (look == looks.shown || capability.empty()) return;
+  out += capability;
+  looks.shown = look;
+  if (look == CursorLook::Block) looks.blockShown = true;
+}
+
+Presenter::Presenter(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs,
+                     ColourDepth depth)
+    : caps_(caps), glyphs_(glyphs), depth_(depth) {}
+
+bool Presenter::Fits() const { return LINES >= kRows && COLS >= kColumns; }
+
+void Presenter::Cleared() { MarkCleared(wire_, depth_); }
+
+void Presenter::Show(const Console& console) {
+  shown_ = console;
+  Draw();
+}
+
+void Presenter::Resized() {
+  Forget(wire_);
+  Draw();
+}
+
+void Presenter::DrawAfresh() {
+  Forget(wire_);
+  cursor_.asked = CursorLook::TerminalOwn;
+  cursor_.shown = CursorLook::TerminalOwn;
+  Draw();
+}
+
+TerminalTaken Presenter::Taken() const {
+  TerminalTaken taken;
+  taken.penKnown = wire_.penKnown;
+  taken.pen = wire_.pen;
+  taken.cursorShown = cursor_.shown;
+  taken.blockShown = cursor_.blockShown;
+  return taken;
+}
+
+void Presenter::GaveBack() {
+  Forget(wire_);
+  cursor_ = CursorLooks{};
+}
+
+void Presenter::Draw() {
+  if (Fits()) {
+    DrawConsole();
+    return;
+  }
+  Forget(wire_);
+  clearok(curscr, TRUE);
+  DrawTooSmallNotice();
+  std::string look;
+  AskCursorLook(cursor_, CursorLook::Hidden, caps_, look);
+  SendToTerminal(look);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+// Curses clears the terminal once, when the program takes it over or the
+// window changes: from then on only our cell diff goes to the terminal, and
+// curses' own copy of the screen stays untouched (so it never refreshes).
+void Presenter::ClearForConsole() {
+  ClearCursesScreen();
+  MarkCleared(wire_, depth_);
+}
+
+// Only what changed goes out, cursor look included, in one write; a console
+// the terminal already shows costs nothing.
+void Presenter::DrawConsole() {
+  if (!wire_.cellsKnown) ClearForConsole();
+  std::string bytes = EncodeScreen(caps_, glyphs_, depth_, wire_, shown_);
+  const CursorLook look = !shown_.cursorVisible                      ? CursorLook::Hidden
+                          : shown_.cursorShape == CursorShape::Block ? CursorLook::Block
+                                                                     : CursorLook::Normal;
+  AskCursorLook(cursor_, look, caps_, bytes);
+  SendToTerminal(bytes);
+}
+
+}  // namespace platform
