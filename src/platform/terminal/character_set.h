@@ -1,27 +1,12 @@
-// The PC character set (code page 437) on a terminal: each byte's Unicode
-// glyph for UTF-8 terminals, a plain ASCII stand-in for the others, the way
-// back for typed characters, and how a glyph is written to the terminal.
+// The PC character set on a terminal: what each CP437 byte is drawn as in
+// this locale, and how a glyph is written to the terminal.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
-
-// The glyph of a CP437 byte. 0x01-0x1F and 0x7F are the PC's symbols (smileys,
-// arrows, the house), never control characters; 0x00 shows as a blank.
-char32_t Cp437ToUnicode(std::uint8_t byte);
-
-// The CP437 byte of a Unicode character, if the PC has it.
-std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
-
-// A printable ASCII character (0x20-0x7E) that looks most like the byte:
-// box lines become + - | =, accented letters their plain letter.
-char AsciiFallback(std::uint8_t byte);
-
-std::string Utf8Of(char32_t ch);
 
 // What each CP437 byte is drawn as on this terminal, decided once at start.
 struct TerminalGlyphs {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/terminal/character_set.h"
+#include "platform/console/cp437.h"
 
 namespace platform {
 
