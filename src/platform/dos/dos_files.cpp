@@ -21,8 +21,13 @@ namespace platform {
 using namespace dosimpl;
 
 SysCalls& RealSysCalls() {
-  static ListingCache sys;
+  static SysCalls sys;
   return sys;
+}
+
+LookUpMemory& RealLookUpMemory() {
+  static ListingCache cache;
+  return cache;
 }
 
 void IgnoreFileSizeSignal() {
@@ -218,19 +223,19 @@ int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const T
   return fd;
 }
 
-int OpenAtKeptPath(SysCalls& sys, const Text& dosName, int flags, Place place,
+int OpenAtKeptPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName, int flags, Place place,
                    std::string& hostPath) {
-  if (const std::string* kept = UsableKeptPath(sys, dosName)) {
+  if (const std::string* kept = UsableKeptPath(sys, memory, dosName)) {
     int fd = OpenHost(sys, *kept, flags);
     if (fd >= 0) {
       hostPath = *kept;
       return fd;
     }
-    sys.ForgetHostPath(dosName);
+    memory.ForgetHostPath(dosName);
   }
-  hostPath = HostPath(sys, dosName);
+  hostPath = HostPath(sys, memory, dosName);
   int fd = OpenUnchecked(sys, hostPath, flags, dosName, place, "open");
-  sys.KeepHostPath(dosName, hostPath);
+  memory.KeepHostPath(dosName, hostPath);
   return fd;
 }
 
@@ -263,7 +268,7 @@ DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Pla
   DosFile file;
   file.name = DosName(name);
   int flags = AccessFlags(dos.FileMode, file.name, place);
-  int fd = OpenAtKeptPath(*dos.sys, file.name, flags, place, file.hostPath);
+  int fd = OpenAtKeptPath(*dos.sys, *dos.memory, file.name, flags, place, file.hostPath);
   int lockType = LockTypeFor(dos.FileMode);
   if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, file.name, place);
   // Looked at once it is locked: the size seen then is the one others

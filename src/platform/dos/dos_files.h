@@ -13,13 +13,20 @@
 
 namespace platform {
 
-class SysCalls;  // the seam to the operating system; tests inject faults through it
+class SysCalls;
+class LookUpMemory;
+
+// The plain system, and the memory of look-ups that the whole run shares.
 SysCalls& RealSysCalls();
+LookUpMemory& RealLookUpMemory();
 
 struct Dos {
   // DOS open mode for record files: 18 is read/write access, deny both.
   std::uint8_t FileMode = 2;
+  // The seam to the operating system; a test puts a system of its own here
+  // (and NoLookUpMemory beside it) to inject faults.
   SysCalls* sys = &RealSysCalls();
+  LookUpMemory* memory = &RealLookUpMemory();
 };
 
 // What an open file is for; an operation of the wrong kind is a stop
@@ -57,8 +64,8 @@ class DosFile {
 // each component found case-insensitively when the exact spelling is absent.
 // A drive prefix ("C:") is dropped: there is one file system, so "C:\DOORS\"
 // is /DOORS/ (found as /doors/ if that is how it is spelled) and "C:X" is X.
-std::string HostPath(const Text& dosName);
-std::string HostPath(SysCalls& sys, const Text& dosName);
+std::string HostPath(const Text& dosName);  // through the real system and memory
+std::string HostPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName);
 
 // A file grown past the size limit must fail its write (error 101), not kill
 // the program with SIGXFSZ: main calls this once at start.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/dos/dos_files.h"
+#include "platform/dos/look_up_memory.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform::dosimpl {
@@ -73,16 +74,16 @@ int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const T
 // Where the last component of a DOS name starts: after its last separator,
 // or after a drive ("C:NAME").
 std::size_t LastComponentStart(const Text& dosName);
-// The host path dosName was last found at (SysCalls::KeptHostPath), unless a
-// file spelled exactly as the name's last component has appeared beside it;
-// nullptr when there is none to use. The caller still falls back to a fresh
-// look-up when the path fails.
-const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName);
+// The host path dosName was last found at (LookUpMemory::KeptHostPath), unless
+// a file spelled exactly as the name's last component has appeared beside it;
+// nullptr when there is none to use. Only an operation that fails when the
+// name is not there may use it, and it then falls back to a fresh look-up.
+const std::string* UsableKeptPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName);
 // OpenUnchecked of a DOS name, first at the host path it was last found at:
 // a name still there is opened in one call, without a look-up. Any failure
 // there is answered by a fresh look-up and open, so errors read as always.
 // hostPath receives the path opened.
-int OpenAtKeptPath(SysCalls& sys, const Text& dosName, int flags, Place place,
+int OpenAtKeptPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName, int flags, Place place,
                    std::string& hostPath);
 void CloseQuietly(SysCalls& sys, int fd);
 

@@ -82,7 +82,7 @@ void WriteAll(DosFile& file, const std::string& data, Place place) {
 
 DosFile OpenTextRead(Dos& dos, const Text& name, Place place) {
   Text dosName = DosName(name);
-  std::string host = HostPath(*dos.sys, dosName);
+  std::string host = HostPath(*dos.sys, *dos.memory, dosName);
   int fd = OpenChecked(*dos.sys, host, O_RDONLY, dosName, place, "open");
   return TextFile(dos, std::move(dosName), std::move(host), fd, FileUse::TextInput);
 }
@@ -90,7 +90,7 @@ DosFile OpenTextRead(Dos& dos, const Text& name, Place place) {
 DosFile CreateText(Dos& dos, const Text& name, Place place) {
   SysCalls& sys = *dos.sys;
   Text dosName = DosName(name);
-  std::string host = HostPath(sys, dosName);
+  std::string host = HostPath(sys, *dos.memory, dosName);
   int fd = Retrying([&] {
     return sys.Open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   });
@@ -117,7 +117,7 @@ DosFile CreateText(Dos& dos, const Text& name, Place place) {
 
 DosFile OpenTextAppend(Dos& dos, const Text& name, Place place) {
   Text dosName = DosName(name);
-  std::string host = HostPath(*dos.sys, dosName);
+  std::string host = HostPath(*dos.sys, *dos.memory, dosName);
   int fd = OpenChecked(*dos.sys, host, O_WRONLY | O_APPEND, dosName, place, "append to");
   return TextFile(dos, std::move(dosName), std::move(host), fd, FileUse::TextOutput);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/dos/dos_files.h"
+#include "platform/dos/look_up_memory.h"
 #include "platform/dos/sys_calls.h"
 #include "test_dirs.h"
 

@@ -18,8 +18,11 @@ using Record = std::array<std::uint8_t, kSize>;
 
 class Faults : public DosFilesTest {
  protected:
+  // An injected system keeps nothing between look-ups, so every look-up
+  // meets the faults.
   Faults() {
     dos.sys = &sys;
+    dos.memory = &NoLookUpMemory();
     SetFileMode(dos, 18);
     WriteBytes("KESHPLAY.DAT", Records(5));
   }
@@ -250,6 +253,7 @@ TEST_F(Faults, DirectoryLookupsRetryInterruptionsAndFindFirstFailsQuietly) {
 // (or stops short at the limit) and the program reports 101 instead of dying.
 TEST_F(Faults, FileSizeLimitIsError101NotADeath) {
   dos.sys = &RealSysCalls();
+  dos.memory = &RealLookUpMemory();
   for (std::uint32_t record : {5u, 4u}) {
     WriteBytes("KESHPLAY.DAT", Records(5));
     pid_t child = ::fork();
