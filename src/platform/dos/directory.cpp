@@ -1,11 +1,15 @@
-// The directory services: erase a file, find the first entry that matches a
-// name. Neither stops the program; both answer through their results.
+#include "platform/dos/directory.h"
+
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/dos/dos_files.h"
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/look_up_memory.h"
+#include "platform/dos/names.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {

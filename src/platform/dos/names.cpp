@@ -1,12 +1,14 @@
-// DOS names on a POSIX file system. The program upper-cases its data path and
-// writes "\" between components; the directories on the host are spelled as
-// their owner chose, so each component is looked up ignoring case.
+#include "platform/dos/names.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/file_opening.h"
 #include "platform/dos/look_up_memory.h"
+#include "platform/dos/sys_calls.h"
 
 namespace platform {
 
@@ -97,32 +99,15 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+Text DosName(const Text& name) {
+  std::size_t end = name.find('\0');
+  return Cut(std::string_view(name).substr(0, end == Text::npos ? name.size() : end), 79);
+}
+
 std::string HostJoin(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
-}
-
-std::string HostParent(const std::string& hostPath) {
-  std::string path = hostPath;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-int MissingError(SysCalls& sys, const std::string& hostPath) {
-  struct stat st {};
-  std::string parent = HostParent(hostPath);
-  if (Retrying([&] { return sys.Stat(parent.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode)) {
-    return doserr::FileNotFound;
-  }
-  return doserr::PathNotFound;
-}
-
-const char* MissingReason(int code) {
-  return code == doserr::FileNotFound ? "no such file" : "no such directory";
 }
 
 std::size_t LastComponentStart(const Text& dosName) {

@@ -1,19 +1,20 @@
-// The seam between the DOS file services and the operating system. The real
-// one calls POSIX; a test derives from it to make the faults the system cannot
+// The seam between the DOS file services and the operating system: the real
+// one calls POSIX, a test derives from it to make the faults the system cannot
 // make on demand (disk full, I/O error, a short write, an interrupted call).
-// Every call reports like POSIX: -1 with errno set.
 #pragma once
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// Every call reports like POSIX: -1 with errno set.
 class SysCalls {
  public:
   virtual ~SysCalls() = default;
@@ -35,4 +36,17 @@ class SysCalls {
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
 };
 
+namespace dosimpl {
+
+// A system call made again while a signal interrupts it: EINTR is never an
+// error the operator sees.
+template <typename SystemCall>
+auto Retrying(SystemCall call) {
+  for (;;) {
+    auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+}  // namespace dosimpl
 }  // namespace platform

@@ -1,11 +1,14 @@
-// DOS text files: lines end with CR LF when written; a line read ends at CR,
-// LF or CR LF (files written on Linux end their lines with LF alone), and
-// Ctrl-Z ends the text wherever it stands.
+#include "platform/dos/text_files.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <utility>
 
-#include "platform/dos/dos_files.h"
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/names.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {
