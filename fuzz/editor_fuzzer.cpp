@@ -24,6 +24,7 @@
 #include "fuzz_check.h"
 #include "platform/console/headless.h"
 #include "platform/console/keyboard.h"
+#include "platform/dos/look_up_memory.h"
 #include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
 #include "platform/machine.h"
@@ -325,6 +326,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WatchedSysCalls sys;
   sys.shadow = database;
   machine.dos.sys = &sys;
+  machine.dos.memory = &platform::NoLookUpMemory();
   editor::Editor ed(machine);
   std::vector<std::string> args;
   if (flags & 1) args.push_back("/debug");

@@ -38,6 +38,7 @@ TEST_P(FaultMatrixConfigRead, UnreadableConfigurationStopsAndTheNextStartWorks) 
   FaultySysCalls sys;
   sys.Add(c.fault);
   machine.dos.sys = &sys;
+  machine.dos.memory = &platform::NoLookUpMemory();
   const Outcome o = Run("");
   machine.dos.sys = &platform::RealSysCalls();
   EXPECT_TRUE(o.stopped);
@@ -75,6 +76,7 @@ TEST_P(FaultMatrixInstall, ConfigurationOnAFullDiskStops101AndTheNextStartAsksAg
   FaultySysCalls sys;
   for (const auto& f : GetParam().faults) sys.Add(f);
   machine.dos.sys = &sys;
+  machine.dos.memory = &platform::NoLookUpMemory();
   const Outcome o = Run(".<Enter>");
   machine.dos.sys = &platform::RealSysCalls();
   EXPECT_TRUE(o.stopped);

@@ -86,6 +86,7 @@ TEST_P(FaultMatrixWrite, FailedWriteStops101AndLeavesTheRecordOld) {
   FaultySysCalls sys;
   for (const auto& f : GetParam().faults) sys.Add(f);
   machine.dos.sys = &sys;
+  machine.dos.memory = &platform::NoLookUpMemory();
   const Outcome o = Run("]]1<Home>Renamed <Enter>");
   machine.dos.sys = &platform::RealSysCalls();
   EXPECT_TRUE(o.stopped);
@@ -193,6 +194,7 @@ TEST_F(FaultMatrix, InterruptedSystemCallsAreRetriedWithoutAStop) {
   const auto before = DatabaseBytes();
   InterruptingSysCalls sys;
   machine.dos.sys = &sys;
+  machine.dos.memory = &platform::NoLookUpMemory();
   // Delete the stale index, read the configuration, toggle records 1 and 2,
   // find record 0 by its name and toggle it, quit.
   const Outcome o = Run("]G[[GSgame1<Enter><Enter>GQ<Enter>");

@@ -11,6 +11,7 @@
 #include "editor/record_screen.h"
 #include "editor_fixture.h"
 #include "platform/console/console.h"
+#include "platform/dos/look_up_memory.h"
 #include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
 #include "screen_watch.h"
@@ -242,6 +243,7 @@ TEST_F(ResetPlayerStatsTest, ScreenShowsTheResetBeforeTheWrite) {
   auto bytes = DatabaseBytes();
   FullDisk full;
   editor.machine.dos.sys = &full;
+  editor.machine.dos.memory = &platform::NoLookUpMemory();
   for (int i = 0; i < 16; ++i) host.Type("<Enter>");
 
   EXPECT_THROW(ResetCommand(editor), platform::IoStop);

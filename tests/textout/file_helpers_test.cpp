@@ -181,6 +181,7 @@ TEST_F(FileHelpers, DeleteFileOfAFileTheSystemKeepsReturnsOne) {
   FaultySysCalls sys;
   sys.Add({Call::Unlink, 1, EACCES});
   dos.sys = &sys;
+  dos.memory = &platform::NoLookUpMemory();
   std::uint8_t got = 0;
   EXPECT_NO_THROW(got = DeleteFile(dos, Name("KESHPLAY.DAX")));
   EXPECT_EQ(got, 1);
@@ -194,6 +195,7 @@ TEST_F(FileHelpers, StartingAfreshEmptiesAFileTheDeletionLeft) {
   FaultySysCalls sys;
   sys.Add({Call::Unlink, 1, EACCES});
   dos.sys = &sys;
+  dos.memory = &platform::NoLookUpMemory();
   AppendLineToFile(dos, "C:\\DOORS\\", Name("PLYEDIT.CFG"), true);
   EXPECT_EQ(Read("PLYEDIT.CFG"), "C:\\DOORS\\\r\n");
 }
@@ -246,6 +248,7 @@ TEST_F(FileHelpers, EachStepOfAppendLineToFileIsChecked) {
     FaultySysCalls sys;
     sys.Add(fault);
     dos.sys = &sys;
+    dos.memory = &platform::NoLookUpMemory();
     const platform::IoStop stop =
         StopOf([&] { AppendLineToFile(dos, "new", Name("PLYEDIT.CFG"), false); });
     EXPECT_EQ(stop.code(), code) << what;

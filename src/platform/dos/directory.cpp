@@ -1,10 +1,15 @@
-// The directory services: erase a file, find the first entry that matches a
-// name. Neither stops the program; both answer through their results.
+#include "platform/dos/directory.h"
+
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/dos/dos_files.h"
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/look_up_memory.h"
+#include "platform/dos/names.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {
@@ -31,16 +36,17 @@ bool Qualifies(SysCalls& sys, const std::string& hostPath, std::uint8_t attribut
 
 // The entry of a name without wildcards, looked at first where the name was
 // last found: only a name that is not there any more needs a fresh look-up.
-bool QualifiesByName(SysCalls& sys, const Text& dosName, std::uint8_t attributes) {
+bool QualifiesByName(SysCalls& sys, LookUpMemory& memory, const Text& dosName,
+                     std::uint8_t attributes) {
   struct stat st {};
-  if (const std::string* kept = UsableKeptPath(sys, dosName)) {
+  if (const std::string* kept = UsableKeptPath(sys, memory, dosName)) {
     if (Retrying([&] { return sys.Stat(kept->c_str(), &st); }) == 0)
       return Admitted(st, attributes);
-    sys.ForgetHostPath(dosName);
+    memory.ForgetHostPath(dosName);
   }
-  const std::string host = HostPath(sys, dosName);
+  const std::string host = HostPath(sys, memory, dosName);
   if (Retrying([&] { return sys.Stat(host.c_str(), &st); }) != 0) return false;
-  sys.KeepHostPath(dosName, host);
+  memory.KeepHostPath(dosName, host);
   return Admitted(st, attributes);
 }
 
@@ -50,7 +56,7 @@ int EraseFile(Dos& dos, const Text& name) {
   SysCalls& sys = *dos.sys;
   Text dosName = DosName(name);
   if (dosName.empty()) return doserr::FileNotFound;
-  std::string host = HostPath(sys, dosName);
+  std::string host = HostPath(sys, *dos.memory, dosName);
   struct stat st {};
   if (Retrying([&] { return sys.Lstat(host.c_str(), &st); }) != 0) {
     int err = errno;
@@ -73,12 +79,14 @@ bool FindFirstEntry(Dos& dos, const Text& name, std::uint8_t attributes) {
   Text directory = dosName.substr(0, split);
   Text pattern = dosName.substr(split);
   if (pattern.empty() || HasWildcards(directory)) return false;
-  if (!HasWildcards(pattern)) return QualifiesByName(sys, dosName, attributes);
+  LookUpMemory& memory = *dos.memory;
+  if (!HasWildcards(pattern)) return QualifiesByName(sys, memory, dosName, attributes);
 
-  std::string hostDir = HostPath(sys, directory);
+  std::string hostDir = HostPath(sys, memory, directory);
   std::vector<std::string> names;
-  if (Retrying([&] { return sys.ReadDirectory(hostDir.empty() ? "." : hostDir.c_str(), names); }) !=
-      0) {
+  if (Retrying([&] {
+        return memory.ReadDirectory(sys, hostDir.empty() ? "." : hostDir.c_str(), names);
+      }) != 0) {
     return false;
   }
   for (const std::string& entry : names) {

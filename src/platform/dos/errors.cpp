@@ -1,10 +1,24 @@
-// The system's errors as DOS error numbers and plain words.
+#include "platform/dos/errors.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/sys_calls.h"
 
-namespace platform::dosimpl {
+namespace platform {
+
+void IgnoreFileSizeSignal() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
+}
+
+namespace dosimpl {
 
 int DosError(int err, Doing doing) {
   switch (err) {
@@ -56,9 +70,26 @@ std::string Reason(int err) {
   }
 }
 
-Text DosName(const Text& name) {
-  std::size_t end = name.find('\0');
-  return Cut(std::string_view(name).substr(0, end == Text::npos ? name.size() : end), 79);
+std::string HostParent(const std::string& hostPath) {
+  std::string path = hostPath;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+int MissingError(SysCalls& sys, const std::string& hostPath) {
+  struct stat st {};
+  std::string parent = HostParent(hostPath);
+  if (Retrying([&] { return sys.Stat(parent.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode)) {
+    return doserr::FileNotFound;
+  }
+  return doserr::PathNotFound;
+}
+
+const char* MissingReason(int code) {
+  return code == doserr::FileNotFound ? "no such file" : "no such directory";
 }
 
 void Stop(int code, Place place, std::string operation, const Text& name, std::string reason) {
@@ -69,4 +100,5 @@ void StopErrno(int err, Doing doing, Place place, std::string operation, const T
   Stop(DosError(err, doing), place, std::move(operation), name, Reason(err));
 }
 
-}  // namespace platform::dosimpl
+}  // namespace dosimpl
+}  // namespace platform

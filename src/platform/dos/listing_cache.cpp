@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/dos/sys_calls.h"
+
 namespace platform {
 
 namespace {
@@ -27,10 +29,10 @@ const ListingCache::Listing* ListingCache::Current(const char* path, const struc
   return nullptr;
 }
 
-const std::vector<std::string>* ListingCache::KeptListing(const char* path) {
+const std::vector<std::string>* ListingCache::KeptListing(SysCalls& sys, const char* path) {
   if (listings_.find(path) == listings_.end()) return nullptr;
   struct stat st {};
-  if (Stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (sys.Stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) {
     listings_.erase(path);
     return nullptr;
   }
@@ -38,19 +40,19 @@ const std::vector<std::string>* ListingCache::KeptListing(const char* path) {
   return kept ? &kept->names : nullptr;
 }
 
-int ListingCache::ReadDirectory(const char* path, std::vector<std::string>& names) {
+int ListingCache::ReadDirectory(SysCalls& sys, const char* path, std::vector<std::string>& names) {
   struct stat st {};
-  if (Stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (sys.Stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) {
     // The listing itself reports what is wrong, as it always has.
     listings_.erase(path);
-    return ListDirectory(path, names);
+    return sys.ReadDirectory(path, names);
   }
   if (const Listing* kept = Current(path, st)) {
     names = kept->names;
     return 0;
   }
   // Read after the look at the times: a change in between makes them differ next time.
-  const int result = ListDirectory(path, names);
+  const int result = sys.ReadDirectory(path, names);
   if (result != 0) return result;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

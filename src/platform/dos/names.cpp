@@ -1,11 +1,14 @@
-// DOS names on a POSIX file system. The program upper-cases its data path and
-// writes "\" between components; the directories on the host are spelled as
-// their owner chose, so each component is looked up ignoring case.
+#include "platform/dos/names.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/file_opening.h"
+#include "platform/dos/look_up_memory.h"
+#include "platform/dos/sys_calls.h"
 
 namespace platform {
 
@@ -30,10 +33,12 @@ bool ChooseIgnoringCase(const std::vector<std::string>& names, const std::string
   return any;
 }
 
-bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& component,
-                      std::string& found) {
+bool FindIgnoringCase(SysCalls& sys, LookUpMemory& memory, const std::string& dir,
+                      const std::string& component, std::string& found) {
   std::vector<std::string> names;
-  if (Retrying([&] { return sys.ReadDirectory(DirectoryOf(dir), names); }) != 0) return false;
+  if (Retrying([&] { return memory.ReadDirectory(sys, DirectoryOf(dir), names); }) != 0) {
+    return false;
+  }
   return ChooseIgnoringCase(names, component, found);
 }
 
@@ -42,9 +47,9 @@ bool FindIgnoringCase(SysCalls& sys, const std::string& dir, const std::string& 
 // choice. False when the listing has neither (or there is none): the name is
 // then looked at on the disk, which also finds what a listing never shows
 // ("." and "..").
-bool SpellingFromKeptListing(SysCalls& sys, const std::string& dir, const std::string& component,
-                             std::string& spelled) {
-  const std::vector<std::string>* names = sys.KeptListing(DirectoryOf(dir));
+bool SpellingFromKeptListing(SysCalls& sys, LookUpMemory& memory, const std::string& dir,
+                             const std::string& component, std::string& spelled) {
+  const std::vector<std::string>* names = memory.KeptListing(sys, DirectoryOf(dir));
   if (!names) return false;
   if (std::find(names->begin(), names->end(), component) != names->end()) {
     spelled = component;
@@ -94,32 +99,15 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+Text DosName(const Text& name) {
+  std::size_t end = name.find('\0');
+  return Cut(std::string_view(name).substr(0, end == Text::npos ? name.size() : end), 79);
+}
+
 std::string HostJoin(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
-}
-
-std::string HostParent(const std::string& hostPath) {
-  std::string path = hostPath;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-int MissingError(SysCalls& sys, const std::string& hostPath) {
-  struct stat st {};
-  std::string parent = HostParent(hostPath);
-  if (Retrying([&] { return sys.Stat(parent.c_str(), &st); }) == 0 && S_ISDIR(st.st_mode)) {
-    return doserr::FileNotFound;
-  }
-  return doserr::PathNotFound;
-}
-
-const char* MissingReason(int code) {
-  return code == doserr::FileNotFound ? "no such file" : "no such directory";
 }
 
 std::size_t LastComponentStart(const Text& dosName) {
@@ -129,8 +117,8 @@ std::size_t LastComponentStart(const Text& dosName) {
   return split;
 }
 
-const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
-  const std::string* kept = sys.KeptHostPath(dosName);
+const std::string* UsableKeptPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName) {
+  const std::string* kept = memory.KeptHostPath(dosName);
   if (!kept) return nullptr;
   const std::string_view asked = std::string_view(dosName).substr(LastComponentStart(dosName));
   const std::size_t slash = kept->rfind('/');
@@ -141,7 +129,7 @@ const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
   struct stat st {};
   const std::string exact = kept->substr(0, base) + std::string(asked);
   if (Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) == 0) {
-    sys.ForgetHostPath(dosName);
+    memory.ForgetHostPath(dosName);
     return nullptr;
   }
   return kept;
@@ -149,9 +137,11 @@ const std::string* UsableKeptPath(SysCalls& sys, const Text& dosName) {
 
 }  // namespace dosimpl
 
-std::string HostPath(const Text& dosName) { return HostPath(RealSysCalls(), dosName); }
+std::string HostPath(const Text& dosName) {
+  return HostPath(RealSysCalls(), RealLookUpMemory(), dosName);
+}
 
-std::string HostPath(SysCalls& sys, const Text& dosName) {
+std::string HostPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName) {
   Text name = DosName(dosName);
   if (name.size() >= 2 && name[1] == ':' &&
       ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'))) {
@@ -170,11 +160,11 @@ std::string HostPath(SysCalls& sys, const Text& dosName) {
       std::string exact = HostJoin(path, component);
       std::string spelled;
       struct stat st {};
-      if (lookUp && SpellingFromKeptListing(sys, path, component, spelled)) {
+      if (lookUp && SpellingFromKeptListing(sys, memory, path, component, spelled)) {
         exact = HostJoin(path, spelled);
       } else if (lookUp && Retrying([&] { return sys.Lstat(exact.c_str(), &st); }) != 0) {
         std::string found;
-        if (errno == ENOENT && FindIgnoringCase(sys, path, component, found)) {
+        if (errno == ENOENT && FindIgnoringCase(sys, memory, path, component, found)) {
           exact = HostJoin(path, found);
         } else {
           lookUp = false;

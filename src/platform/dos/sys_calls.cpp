@@ -26,12 +26,6 @@ int SysCalls::Stat(const char* path, struct stat* st) { return ::stat(path, st);
 int SysCalls::Lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
 int SysCalls::Lock(int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); }
 int SysCalls::Unlink(const char* path) { return ::unlink(path); }
-const std::vector<std::string>* SysCalls::KeptListing(const char*) { return nullptr; }
-
-const std::string* SysCalls::KeptHostPath(const std::string&) { return nullptr; }
-void SysCalls::KeepHostPath(const std::string&, const std::string&) {}
-void SysCalls::ForgetHostPath(const std::string&) {}
-
 int SysCalls::ReadDirectory(const char* path, std::vector<std::string>& names) {
   DIR* dir = ::opendir(path);
   if (!dir) return -1;

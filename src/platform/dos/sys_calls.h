@@ -1,19 +1,20 @@
-// The seam between the DOS file services and the operating system. The real
-// one calls POSIX; a test derives from it to make the faults the system cannot
+// The seam between the DOS file services and the operating system: the real
+// one calls POSIX, a test derives from it to make the faults the system cannot
 // make on demand (disk full, I/O error, a short write, an interrupted call).
-// Every call reports like POSIX: -1 (or nullptr) with errno set.
 #pragma once
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// Every call reports like POSIX: -1 with errno set.
 class SysCalls {
  public:
   virtual ~SysCalls() = default;
@@ -33,15 +34,19 @@ class SysCalls {
   virtual int Unlink(const char* path);
   // The names in a directory, "." and ".." left out.
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
-  // A listing of path already kept and still current, or nullptr when there
-  // is none (the plain system keeps none). Valid until the next call.
-  virtual const std::vector<std::string>* KeptListing(const char* path);
-  // The host path a DOS name was last found at, or nullptr (the plain system
-  // keeps none). Only a hint: whoever uses it must fall back to a fresh
-  // look-up when the name is not there any more. Valid until the next call.
-  virtual const std::string* KeptHostPath(const std::string& dosName);
-  virtual void KeepHostPath(const std::string& dosName, const std::string& hostPath);
-  virtual void ForgetHostPath(const std::string& dosName);
 };
 
+namespace dosimpl {
+
+// A system call made again while a signal interrupts it: EINTR is never an
+// error the operator sees.
+template <typename SystemCall>
+auto Retrying(SystemCall call) {
+  for (;;) {
+    auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+}  // namespace dosimpl
 }  // namespace platform

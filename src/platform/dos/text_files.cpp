@@ -1,11 +1,14 @@
-// DOS text files: lines end with CR LF when written; a line read ends at CR,
-// LF or CR LF (files written on Linux end their lines with LF alone), and
-// Ctrl-Z ends the text wherever it stands.
+#include "platform/dos/text_files.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <utility>
 
-#include "platform/dos/dos_files.h"
-#include "platform/dos/dos_internal.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/names.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {
@@ -82,7 +85,7 @@ void WriteAll(DosFile& file, const std::string& data, Place place) {
 
 DosFile OpenTextRead(Dos& dos, const Text& name, Place place) {
   Text dosName = DosName(name);
-  std::string host = HostPath(*dos.sys, dosName);
+  std::string host = HostPath(*dos.sys, *dos.memory, dosName);
   int fd = OpenChecked(*dos.sys, host, O_RDONLY, dosName, place, "open");
   return TextFile(dos, std::move(dosName), std::move(host), fd, FileUse::TextInput);
 }
@@ -90,7 +93,7 @@ DosFile OpenTextRead(Dos& dos, const Text& name, Place place) {
 DosFile CreateText(Dos& dos, const Text& name, Place place) {
   SysCalls& sys = *dos.sys;
   Text dosName = DosName(name);
-  std::string host = HostPath(sys, dosName);
+  std::string host = HostPath(sys, *dos.memory, dosName);
   int fd = Retrying([&] {
     return sys.Open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   });
@@ -117,7 +120,7 @@ DosFile CreateText(Dos& dos, const Text& name, Place place) {
 
 DosFile OpenTextAppend(Dos& dos, const Text& name, Place place) {
   Text dosName = DosName(name);
-  std::string host = HostPath(*dos.sys, dosName);
+  std::string host = HostPath(*dos.sys, *dos.memory, dosName);
   int fd = OpenChecked(*dos.sys, host, O_WRONLY | O_APPEND, dosName, place, "append to");
   return TextFile(dos, std::move(dosName), std::move(host), fd, FileUse::TextOutput);
 }

@@ -1,4 +1,5 @@
-// EraseFile and FindFirstEntry: answers through their results, never a stop.
+// EraseFile and FindFirstEntry: answers through their results, never a stop,
+// the faults of the system included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +117,31 @@ TEST_F(Directory, FindFirstDoesNotCountADanglingLink) {
   fs::create_symlink("gone.dat", "dangling.dat");
   EXPECT_FALSE(FindFirstEntry(dos, "DANGLING.DAT", 63));
   EXPECT_FALSE(FindFirstEntry(dos, "DANG*", 63));
+}
+
+TEST_F(Faults, EraseFaultsAreReturned) {
+  sys.Add({Call::Unlink, 1, EBUSY});
+  EXPECT_EQ(EraseFile(dos, "KESHPLAY.DAT"), 5);
+  sys.Add({Call::Unlink, 2, EROFS});
+  EXPECT_EQ(EraseFile(dos, "KESHPLAY.DAT"), 5);
+  sys.Add({Call::Unlink, 3, EINTR});
+  EXPECT_EQ(EraseFile(dos, "KESHPLAY.DAT"), 0);
+  EXPECT_FALSE(fs::exists("KESHPLAY.DAT"));
+}
+
+TEST_F(Faults, DirectoryLookupsRetryInterruptionsAndFindFirstFailsQuietly) {
+  fs::create_directory("Sub");
+  WriteBytes("Sub/Inner.txt", "x");
+  sys.Add({Call::ReadDirectory, 1, EINTR, -1, 2});
+  EXPECT_TRUE(FindFirstEntry(dos, "SUB\\INNER.TXT", 63));  // found through the case lookup
+  sys.Add({Call::Stat, 1, EINTR});
+  EXPECT_TRUE(FindFirstEntry(dos, "SUB\\INNER.TXT", 63));
+  sys.Add({Call::ReadDirectory, sys.Count(Call::ReadDirectory) + 1, EIO});
+  EXPECT_FALSE(FindFirstEntry(dos, "Sub\\*.TXT", 63));
+  EXPECT_TRUE(FindFirstEntry(dos, "Sub\\*.TXT", 63));
+  sys.Add({Call::Lstat, sys.Count(Call::Lstat) + 1, EINTR});
+  EXPECT_EQ(EraseFile(dos, "Sub\\Inner.txt"), 0);
+  EXPECT_FALSE(fs::exists("Sub/Inner.txt"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // What the DOS file tests share: a fresh directory per test (the current
-// directory while it runs), file helpers, and a seam that fails a chosen call.
+// directory while it runs), file helpers, a seam that fails a chosen call, and
+// the fixtures whose tests are spread over the files of the sources they test.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "platform/dos/dos_files.h"
+#include "platform/dos/look_up_memory.h"
 #include "platform/dos/sys_calls.h"
 #include "test_dirs.h"
 
@@ -196,6 +199,60 @@ class DosFilesTest : public ::testing::Test {
   fs::path dir;
   fs::path oldCwd;
   Place here{0x0002, 0x0031};
+};
+
+// A data directory as the game keeps it, spelled in mixed case.
+class DosNames : public DosFilesTest {
+ protected:
+  DosNames() {
+    fs::create_directories("data/Keshal");
+    WriteBytes("data/Keshal/KeshPlay.dat", "records");
+  }
+};
+
+constexpr std::uint32_t kSize = 102;  // a player record
+using Record = std::array<std::uint8_t, kSize>;
+
+// Record files opened in mode 18, read/write and deny both, as the editor does.
+class RecordFiles : public DosFilesTest {
+ protected:
+  RecordFiles() { SetFileMode(dos, 18); }
+
+  DosFile Open(const Text& name = "KESHPLAY.DAT") { return OpenRecordFile(dos, name, kSize, here); }
+
+  int OpenCode(const Text& name = "KESHPLAY.DAT") {
+    return StopCode([&] {
+      DosFile file = Open(name);
+      CloseFile(file, here);
+    });
+  }
+};
+
+// Faults the system cannot make on demand, through the seam, on a file of
+// five records. An injected system keeps nothing between look-ups, so every
+// look-up meets the faults.
+class Faults : public DosFilesTest {
+ protected:
+  Faults() {
+    dos.sys = &sys;
+    dos.memory = &NoLookUpMemory();
+    SetFileMode(dos, 18);
+    WriteBytes("KESHPLAY.DAT", Records(5));
+  }
+
+  // Writes record 2 with the fault in place; the stop's code, 0 for none.
+  int WriteRecord2() {
+    return StopCode([&] {
+      DosFile file = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+      SeekRecord(file, 2, here);
+      Record r;
+      r.fill('z');
+      WriteRecord(file, r, here);
+      CloseFile(file, here);
+    });
+  }
+
+  FaultySysCalls sys;
 };
 
 }  // namespace platform::testing

@@ -14,32 +14,31 @@
 namespace platform::testing {
 namespace {
 
-class CountingCache : public ListingCache {
+// The real system, counting the calls a look-up makes.
+class CountingSysCalls : public SysCalls {
  public:
   int reads = 0;
   int looks = 0;  // looks at one name (lstat)
   int stats = 0;  // looks that follow links (stat)
   int opens = 0;
 
+  int ReadDirectory(const char* path, std::vector<std::string>& names) override {
+    ++reads;
+    return SysCalls::ReadDirectory(path, names);
+  }
   int Lstat(const char* path, struct stat* st) override {
     ++looks;
-    return ListingCache::Lstat(path, st);
+    return SysCalls::Lstat(path, st);
   }
   int Stat(const char* path, struct stat* st) override {
     ++stats;
-    return ListingCache::Stat(path, st);
+    return SysCalls::Stat(path, st);
   }
   int Open(const char* path, int flags, mode_t mode) override {
     ++opens;
-    return ListingCache::Open(path, flags, mode);
+    return SysCalls::Open(path, flags, mode);
   }
   void ResetCounts() { reads = looks = stats = opens = 0; }
-
- protected:
-  int ListDirectory(const char* path, std::vector<std::string>& names) override {
-    ++reads;
-    return ListingCache::ListDirectory(path, names);
-  }
 };
 
 // Sets the directory's modification time `seconds` back from now.
@@ -56,57 +55,59 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   return names;
 }
 
+// A listing cache over a system that counts its calls.
 class ListingCacheTest : public DosFilesTest {
  protected:
-  std::vector<std::string> List(CountingCache& cache) {
+  std::vector<std::string> List() {
     std::vector<std::string> names;
-    EXPECT_EQ(cache.ReadDirectory(sub.c_str(), names), 0);
+    EXPECT_EQ(cache.ReadDirectory(calls, sub.c_str(), names), 0);
     return Sorted(names);
   }
+  std::string Host(const Text& dosName) { return HostPath(calls, cache, dosName); }
+
   fs::path sub = fs::path(dir) / "data";
+  CountingSysCalls calls;
+  ListingCache cache;
 };
 
 TEST_F(ListingCacheTest, ASettledDirectoryIsReadOnceUntilItsNamesChange) {
   fs::create_directory(sub);
   WriteBytes(sub / "a", "");
   SetModifiedAgo(sub, 3600);
-  CountingCache cache;
-  EXPECT_EQ(List(cache), std::vector<std::string>{"a"});
-  EXPECT_EQ(List(cache), std::vector<std::string>{"a"});
-  EXPECT_EQ(cache.reads, 1);
+  EXPECT_EQ(List(), std::vector<std::string>{"a"});
+  EXPECT_EQ(List(), std::vector<std::string>{"a"});
+  EXPECT_EQ(calls.reads, 1);
   WriteBytes(sub / "B", "");
-  EXPECT_EQ(List(cache), (std::vector<std::string>{"B", "a"}));
-  EXPECT_EQ(cache.reads, 2);
+  EXPECT_EQ(List(), (std::vector<std::string>{"B", "a"}));
+  EXPECT_EQ(calls.reads, 2);
 }
 
 TEST_F(ListingCacheTest, ABusyDirectoryIsReadEveryTime) {
   fs::create_directory(sub);
   WriteBytes(sub / "a", "");
-  CountingCache cache;
-  List(cache);
+  List();
   // A change within the same tick of the clock keeps the same time: never trusted.
   WriteBytes(sub / "b", "");
   SetModifiedAgo(sub, 0);
-  EXPECT_EQ(List(cache), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(cache.reads, 2);
+  EXPECT_EQ(List(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(calls.reads, 2);
 }
 
 TEST_F(ListingCacheTest, AMissingDirectoryFailsAsTheSystemSays) {
-  CountingCache cache;
   std::vector<std::string> names;
   errno = 0;
-  EXPECT_EQ(cache.ReadDirectory((fs::path(dir) / "none").c_str(), names), -1);
+  EXPECT_EQ(cache.ReadDirectory(calls, (fs::path(dir) / "none").c_str(), names), -1);
   EXPECT_EQ(errno, ENOENT);
   // A directory replaced by another of the same name is read anew.
   fs::create_directory(sub);
   WriteBytes(sub / "a", "");
   SetModifiedAgo(sub, 3600);
-  List(cache);
+  List();
   fs::remove_all(sub);
   fs::create_directory(sub);
   WriteBytes(sub / "c", "");
   SetModifiedAgo(sub, 3600);
-  EXPECT_EQ(List(cache), std::vector<std::string>{"c"});
+  EXPECT_EQ(List(), std::vector<std::string>{"c"});
 }
 
 // Name look-ups answered from kept listings give what the disk gives.
@@ -122,7 +123,6 @@ class KeptLookUp : public ListingCacheTest {
     SetModifiedAgo("data", 3600);
     SetModifiedAgo(".", 3600);
   }
-  CountingCache cache;
 };
 
 TEST_F(KeptLookUp, SettledDirectoriesAnswerEveryCaseAsTheDiskDoes) {
@@ -145,57 +145,56 @@ TEST_F(KeptLookUp, SettledDirectoriesAnswerEveryCaseAsTheDiskDoes) {
   // The first pass reads the listings, the second answers from them.
   for (int pass = 0; pass < 2; ++pass) {
     for (const Case& c : cases) {
-      EXPECT_EQ(HostPath(cache, c.dosName), c.host)
-          << "pass " << pass << ", DOS name " << c.dosName;
+      EXPECT_EQ(Host(c.dosName), c.host) << "pass " << pass << ", DOS name " << c.dosName;
     }
   }
-  const int reads = cache.reads;
-  const int looks = cache.looks;
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
-  EXPECT_EQ(cache.reads, reads);
-  EXPECT_EQ(cache.looks, looks) << "a kept listing answers without a look at each name";
+  const int reads = calls.reads;
+  const int looks = calls.looks;
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(calls.reads, reads);
+  EXPECT_EQ(calls.looks, looks) << "a kept listing answers without a look at each name";
 }
 
 TEST_F(KeptLookUp, ARenamedDirectoryIsFollowed) {
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
   fs::rename("data/Keshal", "data/Old");
   fs::create_directory("data/keshal");
   WriteBytes("data/keshal/keshplay.dat", "new");
   for (const char* d : {"data/keshal", "data/Old", "data", "."}) SetModifiedAgo(d, 3600);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/keshal/keshplay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/keshal/keshplay.dat");
   fs::rename("data", "Data2");
   fs::rename("Data2", "DATA");
   SetModifiedAgo(".", 3600);
-  EXPECT_EQ(HostPath(cache, "data\\keshal\\KESHPLAY.DAT"), "DATA/keshal/keshplay.dat");
+  EXPECT_EQ(Host("data\\keshal\\KESHPLAY.DAT"), "DATA/keshal/keshplay.dat");
 }
 
 TEST_F(KeptLookUp, AFileCreatedInTheExactSpellingWinsAtOnce) {
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
   WriteBytes("data/Keshal/KESHPLAY.DAT", "exact");
   // Even with the directory's modification time put back long ago again.
   SetModifiedAgo("data/Keshal", 3600);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
   fs::remove("data/Keshal/KESHPLAY.DAT");
   SetModifiedAgo("data/Keshal", 3600);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
 }
 
 TEST_F(KeptLookUp, AListingChangedWithinTheSameSecondIsNeverKept) {
   // Read while the directory is busy: nothing is kept, every look-up reads it.
   SetModifiedAgo("data/Keshal", 0);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
   WriteBytes("data/Keshal/KESHPLAY.DAT", "exact");
   SetModifiedAgo("data/Keshal", 0);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");
   fs::remove("data/Keshal/KESHPLAY.DAT");
   WriteBytes("data/Keshal/keshplay.dat", "lower");
   SetModifiedAgo("data/Keshal", 0);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
   fs::remove("data/Keshal/KeshPlay.dat");
   SetModifiedAgo("data/Keshal", 0);
-  EXPECT_EQ(HostPath(cache, "DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/keshplay.dat");
+  EXPECT_EQ(Host("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/keshplay.dat");
 }
 
 // Host paths kept per DOS name: a name still where it was found costs one
@@ -203,7 +202,8 @@ TEST_F(KeptLookUp, AListingChangedWithinTheSameSecondIsNeverKept) {
 class KeptHostPaths : public KeptLookUp {
  protected:
   KeptHostPaths() {
-    dos.sys = &cache;
+    dos.sys = &calls;
+    dos.memory = &cache;
     SetFileMode(dos, 18);
   }
   // The host path the open reached, or "stop N".
@@ -225,13 +225,13 @@ TEST_F(KeptHostPaths, ANameStillWhereItWasFoundIsReachedWithoutALookUp) {
   WriteBytes("game/KESHPLAY.DAT", "records");
   SettleAll();
   EXPECT_EQ(OpenedAt("GAME\\KESHPLAY.DAT"), "game/KESHPLAY.DAT");
-  cache.ResetCounts();
+  calls.ResetCounts();
   EXPECT_EQ(OpenedAt("GAME\\KESHPLAY.DAT"), "game/KESHPLAY.DAT");
   EXPECT_TRUE(Exists("GAME\\KESHPLAY.DAT"));
-  EXPECT_EQ(cache.opens, 1);
-  EXPECT_EQ(cache.stats, 1) << "the existence test's own look only";
-  EXPECT_EQ(cache.looks, 0);
-  EXPECT_EQ(cache.reads, 0);
+  EXPECT_EQ(calls.opens, 1);
+  EXPECT_EQ(calls.stats, 1) << "the existence test's own look only";
+  EXPECT_EQ(calls.looks, 0);
+  EXPECT_EQ(calls.reads, 0);
 }
 
 TEST_F(KeptHostPaths, ANameThatMovedOrWentIsLookedUpAfresh) {
@@ -252,10 +252,10 @@ TEST_F(KeptHostPaths, ANameThatMovedOrWentIsLookedUpAfresh) {
 
 TEST_F(KeptHostPaths, AFileOfTheExactSpellingBesideTheKeptOneWins) {
   EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
-  cache.ResetCounts();
+  calls.ResetCounts();
   EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KeshPlay.dat");
-  EXPECT_EQ(cache.reads, 0);
-  EXPECT_EQ(cache.looks, 1) << "one look for the exact spelling";
+  EXPECT_EQ(calls.reads, 0);
+  EXPECT_EQ(calls.looks, 1) << "one look for the exact spelling";
   WriteBytes("data/Keshal/KESHPLAY.DAT", "exact");
   SetModifiedAgo("data/Keshal", 3600);
   EXPECT_EQ(OpenedAt("DATA\\KESHAL\\KESHPLAY.DAT"), "data/Keshal/KESHPLAY.DAT");

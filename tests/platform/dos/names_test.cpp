@@ -1,5 +1,5 @@
-// DOS names to host paths: any case, either separator, the drive prefix, the
-// 79-character cut, and the errors for a missing file or directory.
+// DOS names to host paths: any case, either separator, the drive prefix and
+// the 79-character cut.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,14 +20,6 @@ std::string Backslashed(std::string s) {
   std::replace(s.begin(), s.end(), '/', '\\');
   return s;
 }
-
-class DosNames : public DosFilesTest {
- protected:
-  DosNames() {
-    fs::create_directories("data/Keshal");
-    WriteBytes("data/Keshal/KeshPlay.dat", "records");
-  }
-};
 
 TEST_F(DosNames, EachComponentIsFoundInAnyCase) {
   struct Case {
@@ -77,47 +69,11 @@ TEST_F(DosNames, NameIsCutAt79CharactersAndAtANul) {
   EXPECT_EQ(HostPath(Text("data\0junk", 9)), "data");
 }
 
-TEST_F(DosNames, MissingFileIsError2AndMissingDirectoryError3) {
-  struct Case {
-    const char* dosName;
-    int code;
-  };
-  const Case cases[] = {
-      {"DATA\\KESHAL\\KESHPLAY.DAT", 0},
-      {"DATA\\KESHAL\\MISSING.DAT", 2},
-      {"MISSING.DAT", 2},
-      {"DATA\\NOPE\\KESHPLAY.DAT", 3},
-      {"NOPE\\DEEPER\\KESHPLAY.DAT", 3},
-      {"DATA\\KESHAL\\KESHPLAY.DAT\\X", 3},  // a file where a directory should be
-      {"", 2},
-  };
-  for (const Case& c : cases) {
-    int code = StopCode([&] {
-      DosFile file = OpenTextRead(dos, c.dosName, here);
-      CloseFile(file, here);
-    });
-    EXPECT_EQ(code, c.code) << "DOS name " << c.dosName;
-  }
-}
-
 TEST_F(DosNames, CreatedFileIsSpelledAsGivenInTheFoundDirectory) {
   DosFile file = CreateText(dos, "DATA\\KESHAL\\New.Cfg", here);
   CloseFile(file, here);
   EXPECT_TRUE(fs::exists("data/Keshal/New.Cfg"));
   EXPECT_EQ(StopCode([&] { CreateText(dos, "DATA\\NOPE\\NEW.CFG", here); }), 3);
-}
-
-TEST_F(DosNames, StopNamesTheDosNameAndTheOperation) {
-  try {
-    OpenTextRead(dos, "DATA\\NOPE\\PLYEDIT.CFG", here);
-    FAIL() << "no stop";
-  } catch (const IoStop& stop) {
-    EXPECT_EQ(stop.code(), 3);
-    EXPECT_EQ(stop.place().segment, here.segment);
-    EXPECT_EQ(stop.place().offset, here.offset);
-    EXPECT_EQ(PlainWordsLine(stop),
-              "plyedit: cannot open DATA\\NOPE\\PLYEDIT.CFG: no such directory (error 3)");
-  }
 }
 
 }  // namespace

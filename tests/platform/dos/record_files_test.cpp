@@ -1,33 +1,16 @@
 // Files of fixed-size records: size in whole records, reads and writes in
-// place, the exclusive open of mode 18, read-only files and directories.
+// place, the exclusive open of mode 18 and its locks, and the faults of the
+// system on the way: each gives its DOS error number, EINTR is retried, and a
+// failed write changes no byte outside the record it was writing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-
 #include "platform/dos/dos_test_support.h"
 
 namespace platform::testing {
 namespace {
-
-constexpr std::uint32_t kSize = 102;
-using Record = std::array<std::uint8_t, kSize>;
-
-class RecordFiles : public DosFilesTest {
- protected:
-  RecordFiles() { SetFileMode(dos, 18); }
-
-  DosFile Open(const Text& name = "KESHPLAY.DAT") { return OpenRecordFile(dos, name, kSize, here); }
-
-  int OpenCode(const Text& name = "KESHPLAY.DAT") {
-    return StopCode([&] {
-      DosFile file = Open(name);
-      CloseFile(file, here);
-    });
-  }
-};
 
 TEST_F(RecordFiles, ReadsAndWritesRecordsInPlace) {
   WriteBytes("keshplay.dat", Records(5));
@@ -103,27 +86,6 @@ TEST_F(RecordFiles, EmptyFileHasNoRecordToRead) {
               "plyedit: cannot read record 0 at byte 0 of KESHPLAY.DAT: the file ends before "
               "this record (error 100)");
   }
-}
-
-TEST_F(RecordFiles, ReadOnlyFileIsRefusedForWritingEvenForRoot) {
-  WriteBytes("KESHPLAY.DAT", Records(2));
-  fs::permissions("KESHPLAY.DAT",
-                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(OpenCode(), 5);
-  SetFileMode(dos, 2);
-  EXPECT_EQ(OpenCode(), 5);
-  SetFileMode(dos, 0x40);  // read only, deny none
-  EXPECT_EQ(OpenCode(), 0);
-  EXPECT_EQ(ReadBytes("KESHPLAY.DAT"), Records(2));
-}
-
-TEST_F(RecordFiles, MissingFileDirectoryAndDirectoryInItsPlace) {
-  EXPECT_EQ(OpenCode("KESHPLAY.DAT"), 2);
-  EXPECT_EQ(OpenCode("NODIR\\KESHPLAY.DAT"), 3);
-  fs::create_directory("KeshPlay.Dat");
-  EXPECT_EQ(OpenCode("KESHPLAY.DAT"), 5);
-  SetFileMode(dos, 0x40);
-  EXPECT_EQ(OpenCode("KESHPLAY.DAT"), 5);
 }
 
 TEST_F(RecordFiles, LockHeldThroughAnotherOpenIsError5UntilReleased) {
@@ -208,31 +170,138 @@ TEST_F(RecordFiles, UseAfterCloseIsError103) {
   EXPECT_EQ(StopCode([&] { CloseFile(file, here); }), 103);
 }
 
-TEST_F(RecordFiles, FileLeftOpenByAStopIsClosedAndUnlocked) {
-  WriteBytes("KESHPLAY.DAT", Records(1));
-  EXPECT_EQ(StopCode([&] {
-              DosFile file = Open();
-              SeekRecord(file, 9, here);
-              Record r{};
-              ReadRecord(file, r, here);
-            }),
-            100);
-  EXPECT_EQ(OpenCode(), 0);
+TEST_F(Faults, WriteFaultsGiveTheirErrorAndTouchNothingOutsideTheRecord) {
+  struct Case {
+    const char* what;
+    FaultySysCalls::Fault fault;
+    int code;
+  };
+  const Case cases[] = {
+      {"disk full", {Call::Pwrite, 1, ENOSPC}, 101},
+      {"quota", {Call::Pwrite, 1, EDQUOT}, 101},
+      {"file too large", {Call::Pwrite, 1, EFBIG}, 101},
+      {"I/O error", {Call::Pwrite, 1, EIO}, 101},
+      {"short write", {Call::Pwrite, 1, 0, 40}, 101},
+      {"nothing written", {Call::Pwrite, 1, 0, 0}, 101},
+      {"interrupted three times", {Call::Pwrite, 1, EINTR, -1, 3}, 0},
+      {"close fails late", {Call::Close, 1, EIO}, 101},
+      {"close interrupted", {Call::Close, 1, EINTR}, 0},
+  };
+  const std::string before = Records(5);
+  for (const Case& c : cases) {
+    WriteBytes("KESHPLAY.DAT", before);
+    FaultySysCalls local;
+    local.Add(c.fault);
+    dos.sys = &local;
+    EXPECT_EQ(WriteRecord2(), c.code) << c.what;
+    std::string after = ReadBytes("KESHPLAY.DAT");
+    ASSERT_EQ(after.size(), before.size()) << c.what;
+    EXPECT_EQ(after.substr(0, 2 * kSize), before.substr(0, 2 * kSize)) << c.what;
+    EXPECT_EQ(after.substr(3 * kSize), before.substr(3 * kSize)) << c.what;
+    std::string target = after.substr(2 * kSize, kSize);
+    if (c.fault.call == Call::Pwrite && c.code != 0) {
+      // A write cut short is undone: the record is entirely old.
+      EXPECT_EQ(target, before.substr(2 * kSize, kSize)) << c.what;
+    } else {
+      EXPECT_EQ(target, std::string(kSize, 'z')) << c.what;
+    }
+  }
 }
 
-TEST_F(RecordFiles, MovedFileKeepsItsLockAndClosesOnce) {
-  WriteBytes("KESHPLAY.DAT", Records(1));
-  DosFile moved;
-  {
-    DosFile file = Open();
-    moved = std::move(file);
-    EXPECT_EQ(file.fd, -1);
+TEST_F(Faults, InterruptedWriteIsRetriedUntilItGoesThrough) {
+  sys.Add({Call::Pwrite, 1, EINTR, -1, 3});
+  EXPECT_EQ(WriteRecord2(), 0);
+  EXPECT_EQ(sys.Count(Call::Pwrite), 4);
+}
+
+TEST_F(Faults, ReadFaults) {
+  struct Case {
+    const char* what;
+    FaultySysCalls::Fault fault;
+    int code;
+  };
+  const Case cases[] = {
+      {"I/O error", {Call::Pread, 1, EIO}, 161},
+      {"interrupted", {Call::Pread, 1, EINTR, -1, 2}, 0},
+      {"a part at a time", {Call::Pread, 1, 0, 30, 2}, 0},
+      {"the open's look at the file fails", {Call::Fstat, 1, EIO}, 161},
+  };
+  Record recordD;
+  recordD.fill('D');
+  for (const Case& c : cases) {
+    FaultySysCalls local;
+    local.Add(c.fault);
+    dos.sys = &local;
+    Record r{};
+    int code = StopCode([&] {
+      DosFile file = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+      if (c.fault.call == Call::Fstat) RecordFileSize(file, here);
+      SeekRecord(file, 3, here);
+      ReadRecord(file, r, here);
+      CloseFile(file, here);
+    });
+    EXPECT_EQ(code, c.code) << c.what;
+    if (code == 0) {
+      EXPECT_EQ(r, recordD) << c.what;
+    }
   }
-  EXPECT_EQ(OpenCode(), 5);  // the lock went with the move
-  Record r{};
-  ReadRecord(moved, r, here);
-  CloseFile(moved, here);
-  EXPECT_EQ(OpenCode(), 0);
+}
+
+// The size seen when the open locked the file stands until a write through it:
+// a count costs no second look, and a file grown by this very handle is
+// looked at again (where that look fails, it is a read fault).
+TEST_F(Faults, TheSizeIsLookedAtAgainOnlyAfterAWrite) {
+  DosFile file = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+  EXPECT_EQ(RecordFileSize(file, here), 5u);
+  EXPECT_EQ(RecordFileSize(file, here), 5u);
+  EXPECT_EQ(sys.Count(Call::Fstat), 1);
+  Record r;
+  r.fill('n');
+  SeekRecord(file, 5, here);
+  WriteRecord(file, r, here);
+  EXPECT_EQ(RecordFileSize(file, here), 6u);
+  CloseFile(file, here);
+
+  FaultySysCalls local;
+  dos.sys = &local;
+  DosFile again = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+  SeekRecord(again, 6, here);
+  WriteRecord(again, r, here);
+  local.Add({Call::Fstat, local.Count(Call::Fstat) + 1, EIO});
+  EXPECT_EQ(StopCode([&] { RecordFileSize(again, here); }), 161);
+}
+
+TEST_F(Faults, OpenFaults) {
+  struct Case {
+    const char* what;
+    FaultySysCalls::Fault fault;
+    int code;
+  };
+  const Case cases[] = {
+      {"too many open files", {Call::Open, 1, EMFILE}, 4},
+      {"system file table full", {Call::Open, 1, ENFILE}, 4},
+      {"permission", {Call::Open, 1, EACCES}, 5},
+      {"operation not permitted", {Call::Open, 1, EPERM}, 5},
+      {"read-only file system", {Call::Open, 1, EROFS}, 5},
+      {"name too long", {Call::Open, 1, ENAMETOOLONG}, 3},
+      {"interrupted", {Call::Open, 1, EINTR, -1, 2}, 0},
+      {"lock held (EAGAIN)", {Call::Lock, 1, EAGAIN}, 5},
+      {"lock held (EACCES)", {Call::Lock, 1, EACCES}, 5},
+      {"lock interrupted", {Call::Lock, 1, EINTR}, 0},
+      {"no description locks here", {Call::Lock, 1, EINVAL}, 0},
+      {"no locks at all", {Call::Lock, 1, ENOLCK}, 5},
+  };
+  for (const Case& c : cases) {
+    FaultySysCalls local;
+    local.Add(c.fault);
+    dos.sys = &local;
+    int code = StopCode([&] {
+      DosFile file = OpenRecordFile(dos, "KESHPLAY.DAT", kSize, here);
+      CloseFile(file, here);
+    });
+    EXPECT_EQ(code, c.code) << c.what;
+  }
+  EXPECT_EQ(ReadBytes("KESHPLAY.DAT"), Records(5));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Text files: the line ends a line read stops at, Ctrl-Z, long lines, and
-// creating, emptying and appending with CR LF.
+// Text files: the line ends a line read stops at, Ctrl-Z, long lines,
+// creating, emptying and appending with CR LF, and the faults of the system on
+// the way (a line written or read in parts is still the whole line).
 #include <gtest/gtest.h>
 
 #include "platform/dos/dos_test_support.h"
@@ -120,6 +121,54 @@ TEST_F(TextFiles, WrongDirectionIsAStop) {
   EXPECT_EQ(StopCode([&] { TextAtEnd(out, here); }), 104);
   CloseFile(out, here);
   EXPECT_EQ(ReadBytes("PLYEDIT.CFG"), "line\r\n");
+}
+
+TEST_F(Faults, TextFaults) {
+  struct Case {
+    const char* what;
+    FaultySysCalls::Fault fault;
+    int code;
+    const char* left;  // what the configuration file holds afterwards
+  };
+  const Case cases[] = {
+      {"disk full", {Call::Write, 1, ENOSPC}, 101, ""},
+      {"I/O error", {Call::Write, 1, EIO}, 101, ""},
+      {"interrupted", {Call::Write, 1, EINTR, -1, 2}, 0, "C:\\DOORS\\\r\n"},
+      {"written in parts", {Call::Write, 1, 0, 3, 2}, 0, "C:\\DOORS\\\r\n"},
+      {"cannot empty", {Call::Ftruncate, 1, EIO}, 101, "old\r\n"},
+      {"close fails late", {Call::Close, 1, EIO}, 101, "C:\\DOORS\\\r\n"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes("PLYEDIT.CFG", "old\r\n");
+    FaultySysCalls local;
+    local.Add(c.fault);
+    dos.sys = &local;
+    int code = StopCode([&] {
+      DosFile file = CreateText(dos, "PLYEDIT.CFG", here);
+      WriteTextLine(file, "C:\\DOORS\\", here);
+      CloseFile(file, here);
+    });
+    EXPECT_EQ(code, c.code) << c.what;
+    EXPECT_EQ(ReadBytes("PLYEDIT.CFG"), c.left) << c.what;
+  }
+}
+
+TEST_F(Faults, TextReadFaults) {
+  WriteBytes("PLYEDIT.CFG", "C:\\DOORS\\\r\n");
+  sys.Add({Call::Read, 1, EIO});
+  EXPECT_EQ(StopCode([&] {
+              DosFile file = OpenTextRead(dos, "PLYEDIT.CFG", here);
+              ReadTextLine(file, 255, here);
+            }),
+            161);
+  FaultySysCalls slow;
+  slow.Add({Call::Read, 1, EINTR, -1, 2});
+  slow.Add({Call::Read, 3, 0, 1, 4});  // one byte at a time for a while
+  dos.sys = &slow;
+  DosFile file = OpenTextRead(dos, "PLYEDIT.CFG", here);
+  EXPECT_EQ(ReadTextLine(file, 255, here), "C:\\DOORS\\");
+  EXPECT_TRUE(TextAtEnd(file, here));
+  CloseFile(file, here);
 }
 
 }  // namespace

@@ -1,44 +1,24 @@
-// Opening and closing DOS files, and the files of fixed-size records.
-#include "platform/dos/dos_files.h"
+#include "platform/dos/record_files.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <limits>
-#include <utility>
+#include <string>
 #include <vector>
 
-#include "platform/dos/dos_internal.h"
-#include "platform/dos/listing_cache.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/names.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {
 
 using namespace dosimpl;
 
-SysCalls& RealSysCalls() {
-  static ListingCache sys;
-  return sys;
-}
-
-void IgnoreFileSizeSignal() {
-  struct sigaction action {};
-  action.sa_handler = SIG_IGN;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGXFSZ, &action, nullptr);
-}
-
 namespace {
-
-void CloseSilently(DosFile& file) {
-  if (file.fd >= 0) SysOf(file).Close(file.fd);
-  file.fd = -1;
-  file.use = FileUse::Closed;
-}
 
 // The DOS open-mode byte: access in bits 0-2, sharing in bits 4-6.
 int AccessFlags(std::uint8_t mode, const Text& name, Place place) {
@@ -166,104 +146,13 @@ bool PutRecordBack(SysCalls& sys, const DosFile& file, const RecordBefore& befor
 
 }  // namespace
 
-namespace dosimpl {
-
-SysCalls& SysOf(const DosFile& file) { return file.dos ? *file.dos->sys : RealSysCalls(); }
-
-void CloseQuietly(SysCalls& sys, int fd) {
-  if (fd >= 0) sys.Close(fd);
-}
-
-int OpenHost(SysCalls& sys, const std::string& hostPath, int flags) {
-  return Retrying([&] { return sys.Open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
-}
-
-int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
-                const char* operation, struct stat* seen) {
-  struct stat st {};
-  if (Retrying([&] { return sys.Fstat(fd, &st); }) != 0) {
-    int err = errno;
-    CloseQuietly(sys, fd);
-    StopErrno(err, Doing::Read, place, operation, name);
-  }
-  if (S_ISDIR(st.st_mode)) {
-    CloseQuietly(sys, fd);
-    Stop(doserr::AccessDenied, place, operation, name, "it is a directory");
-  }
-  if ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(st)) {
-    CloseQuietly(sys, fd);
-    Stop(doserr::AccessDenied, place, operation, name, "it is read-only");
-  }
-  if (seen) *seen = st;
-  return fd;
-}
-
-int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                Place place, const char* operation) {
-  return CheckOpened(sys, OpenUnchecked(sys, hostPath, flags, name, place, operation), flags, name,
-                     place, operation);
-}
-
-int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
-                  Place place, const char* operation) {
-  int fd = OpenHost(sys, hostPath, flags);
-  if (fd < 0) {
-    int err = errno;
-    if (err == ENOENT) {
-      int code = MissingError(sys, hostPath);
-      Stop(code, place, operation, name, MissingReason(code));
-    }
-    StopErrno(err, Doing::Open, place, operation, name);
-  }
-  return fd;
-}
-
-int OpenAtKeptPath(SysCalls& sys, const Text& dosName, int flags, Place place,
-                   std::string& hostPath) {
-  if (const std::string* kept = UsableKeptPath(sys, dosName)) {
-    int fd = OpenHost(sys, *kept, flags);
-    if (fd >= 0) {
-      hostPath = *kept;
-      return fd;
-    }
-    sys.ForgetHostPath(dosName);
-  }
-  hostPath = HostPath(sys, dosName);
-  int fd = OpenUnchecked(sys, hostPath, flags, dosName, place, "open");
-  sys.KeepHostPath(dosName, hostPath);
-  return fd;
-}
-
-}  // namespace dosimpl
-
-DosFile::DosFile(DosFile&& other) noexcept { *this = std::move(other); }
-
-DosFile& DosFile::operator=(DosFile&& other) noexcept {
-  if (this == &other) return *this;
-  CloseSilently(*this);
-  dos = other.dos;
-  fd = std::exchange(other.fd, -1);
-  name = std::move(other.name);
-  hostPath = std::move(other.hostPath);
-  recordSize = other.recordSize;
-  use = std::exchange(other.use, FileUse::Closed);
-  position = other.position;
-  sizeSinceOpen = other.sizeSinceOpen;
-  buffer = std::move(other.buffer);
-  bufferPos = std::exchange(other.bufferPos, 0);
-  eof = other.eof;
-  return *this;
-}
-
-DosFile::~DosFile() { CloseSilently(*this); }
-
 void SetFileMode(Dos& dos, std::uint8_t mode) { dos.FileMode = mode; }
 
 DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Place place) {
   DosFile file;
   file.name = DosName(name);
   int flags = AccessFlags(dos.FileMode, file.name, place);
-  int fd = OpenAtKeptPath(*dos.sys, file.name, flags, place, file.hostPath);
+  int fd = OpenAtKeptPath(*dos.sys, *dos.memory, file.name, flags, place, file.hostPath);
   int lockType = LockTypeFor(dos.FileMode);
   if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, file.name, place);
   // Looked at once it is locked: the size seen then is the one others
@@ -356,24 +245,6 @@ std::uint32_t RecordFileSize(DosFile& file, Place place) {
   std::uint64_t records = static_cast<std::uint64_t>(size) / file.recordSize;
   return static_cast<std::uint32_t>(
       std::min<std::uint64_t>(records, std::numeric_limits<std::uint32_t>::max()));
-}
-
-// Lines and records are written through at once, so the close has nothing of
-// ours left to flush; what the system kept back and fails to write now (a
-// network file system does this) is reported like a failed write.
-void CloseFile(DosFile& file, Place place) {
-  if (file.fd < 0 || file.use == FileUse::Closed) {
-    Stop(doserr::FileNotOpen, place, "close", file.name, "the file is not open");
-  }
-  SysCalls& sys = SysOf(file);
-  int fd = std::exchange(file.fd, -1);
-  file.use = FileUse::Closed;
-  file.buffer.clear();
-  file.bufferPos = 0;
-  // After EINTR the descriptor is gone on Linux; closing again could hit another file.
-  if (sys.Close(fd) != 0 && errno != EINTR) {
-    StopErrno(errno, Doing::Close, place, "close", file.name);
-  }
 }
 
 }  // namespace platform

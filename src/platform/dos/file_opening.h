@@ -1,0 +1,94 @@
+// The DOS file services of a run and the files they open: the opening of a
+// host file with the DOS rules, shared by record and text files, and the close.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/io_stop.h"
+#include "platform/text.h"
+
+struct stat;
+
+namespace platform {
+
+class SysCalls;
+class LookUpMemory;
+
+// The plain system, and the memory of look-ups that the whole run shares.
+SysCalls& RealSysCalls();
+LookUpMemory& RealLookUpMemory();
+
+struct Dos {
+  // DOS open mode for record files: 18 is read/write access, deny both.
+  std::uint8_t FileMode = 2;
+  // The seam to the operating system; a test puts a system of its own here
+  // (and NoLookUpMemory beside it) to inject faults.
+  SysCalls* sys = &RealSysCalls();
+  LookUpMemory* memory = &RealLookUpMemory();
+};
+
+// What an open file is for; an operation of the wrong kind is a stop
+// (103 not open, 104 not open for input, 105 not open for output).
+enum class FileUse : std::uint8_t { Closed, Records, TextInput, TextOutput };
+
+// An open file. Closing it is the caller's job (CloseFile); if it is still
+// open when destroyed (a stop unwound past it), it is closed silently.
+class DosFile {
+ public:
+  DosFile() = default;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  DosFile(DosFile&& other) noexcept;
+  DosFile& operator=(DosFile&& other) noexcept;
+  ~DosFile();
+
+  Dos* dos = nullptr;
+  int fd = -1;
+  Text name;             // the DOS name, for reports
+  std::string hostPath;  // where it is on this machine
+  std::uint32_t recordSize = 0;
+  FileUse use = FileUse::Closed;
+  std::uint64_t position = 0;  // of a record file, in bytes
+  // A record file's size as seen once it was locked, until the first write
+  // through it; -1 when not known.
+  std::int64_t sizeSinceOpen = -1;
+  // Text files read through a buffer.
+  std::string buffer;
+  std::size_t bufferPos = 0;
+  bool eof = false;
+};
+
+void CloseFile(DosFile& file, Place place);
+
+namespace dosimpl {
+
+SysCalls& SysOf(const DosFile& file);
+void CloseQuietly(SysCalls& sys, int fd);
+
+// A DOS read-only file: no write permission bit at all. The bits are checked
+// here, not left to open(), so the rule holds for root too.
+bool IsReadOnly(const struct stat& st);
+
+// open() of hostPath with the flags every DOS open adds; -1 and errno on failure.
+int OpenHost(SysCalls& sys, const std::string& hostPath, int flags);
+// The DOS rules for a file just opened (OpenChecked's refusals); returns fd
+// and, when seen is given, what the look at the file saw.
+int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
+                const char* operation, struct stat* seen = nullptr);
+// Opens hostPath with flags (EINTR retried), refuses directories and, when
+// the open is for writing, read-only files; every refusal is a stop.
+int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
+                Place place, const char* operation);
+// The open of OpenChecked without its refusals (for a caller that locks first).
+int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
+                  Place place, const char* operation);
+// OpenUnchecked of a DOS name, first at the host path it was last found at:
+// a name still there is opened in one call, without a look-up. Any failure
+// there is answered by a fresh look-up and open, so errors read as always.
+// hostPath receives the path opened.
+int OpenAtKeptPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName, int flags, Place place,
+                   std::string& hostPath);
+
+}  // namespace dosimpl
+}  // namespace platform

@@ -1,0 +1,44 @@
+// DOS names on a POSIX file system. The program upper-cases its data path and
+// writes "\" between components; the directories on the host are spelled as
+// their owner chose, so each component is looked up ignoring case.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace platform {
+
+class SysCalls;
+class LookUpMemory;
+
+// Host path of a DOS name: cut to 79 characters, "\" and "/" both separate,
+// each component found case-insensitively when the exact spelling is absent.
+// A drive prefix ("C:") is dropped: there is one file system, so "C:\DOORS\"
+// is /DOORS/ (found as /doors/ if that is how it is spelled) and "C:X" is X.
+std::string HostPath(const Text& dosName);  // through the real system and memory
+std::string HostPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName);
+
+namespace dosimpl {
+
+// The name as DOS sees it: up to the first NUL, at most 79 characters.
+Text DosName(const Text& name);
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// DOS "*" and "?" matching of one name, any case.
+bool MatchesWildcards(std::string_view pattern, std::string_view name);
+
+// dir + "/" + name, without doubling a slash; an empty dir is the current one.
+std::string HostJoin(const std::string& dir, const std::string& name);
+// Where the last component of a DOS name starts: after its last separator,
+// or after a drive ("C:NAME").
+std::size_t LastComponentStart(const Text& dosName);
+// The host path dosName was last found at (LookUpMemory::KeptHostPath), unless
+// a file spelled exactly as the name's last component has appeared beside it;
+// nullptr when there is none to use. Only an operation that fails when the
+// name is not there may use it, and it then falls back to a fresh look-up.
+const std::string* UsableKeptPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName);
+
+}  // namespace dosimpl
+}  // namespace platform
