@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/io_stop.h"
@@ -26,7 +27,17 @@ struct Dos {
   // (and NoLookUpMemory beside it) to inject faults.
   SysCalls* sys = &RealSysCalls();
   LookUpMemory* memory = &RealLookUpMemory();
+  // Called at each step of file work that may take long (an open, a chunk of
+  // a read loop), so an end signal is honoured within the work and not only
+  // after it: it ends the run by throwing. Empty where nothing is to be
+  // honoured (the machines of the tests).
+  std::function<void()> honourEndSignals;
 };
+
+// Runs dos.honourEndSignals, if there is one.
+inline void HonourEndSignals(const Dos& dos) {
+  if (dos.honourEndSignals) dos.honourEndSignals();
+}
 
 // What an open file is for; an operation of the wrong kind is a stop
 // (103 not open, 104 not open for input, 105 not open for output).
