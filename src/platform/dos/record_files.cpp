@@ -149,6 +149,8 @@ bool PutRecordBack(SysCalls& sys, const DosFile& file, const RecordBefore& befor
 void SetFileMode(Dos& dos, std::uint8_t mode) { dos.FileMode = mode; }
 
 DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Place place) {
+  // A search opens the file for every record it reads: each open is a step of the work.
+  HonourEndSignals(dos);
   DosFile file;
   file.name = DosName(name);
   int flags = AccessFlags(dos.FileMode, file.name, place);

@@ -48,6 +48,7 @@ int Peek(DosFile& file, Place place) {
     return static_cast<unsigned char>(file.buffer[file.bufferPos]);
   }
   if (file.eof) return -1;
+  if (file.dos != nullptr) HonourEndSignals(*file.dos);
   file.buffer.resize(kChunk);
   file.bufferPos = 0;
   ssize_t n = Retrying([&] { return SysOf(file).Read(file.fd, file.buffer.data(), kChunk); });
