@@ -9,6 +9,7 @@
 #include "platform/console/host.h"
 #include "platform/console/keyboard.h"
 #include "platform/dos/dos_files.h"
+#include "platform/end_of_run.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ struct Machine {
   Dos dos;
   DialogSettings dialogs;
   std::optional<std::uint8_t> pendingScan;  // second half of an extended key
+  EndOfRunLines endOfRun;                   // said on standard error when the run ends
 };
 
 // Waits for a key and returns its character; a key without one gives 0, and

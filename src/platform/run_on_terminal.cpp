@@ -28,25 +28,30 @@ int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
+  // Outside the try: what the run leaves to say is said on every way out.
+  Machine machine(*host);
+  const auto end = [&](int code) {
+    PrintEndOfRunLines(machine.endOfRun, stderr);
+    return code;
+  };
   try {
-    Machine machine(*host);
     int code = program(machine, args);
     host->Restore();
-    return code;
+    return end(code);
   } catch (const IoStop& stop) {
     host->Restore();
-    return ReportIoStop(stop, stdout, stderr);
+    return end(ReportIoStop(stop, stdout, stderr));
   } catch (const TerminalSignal& ended) {
     host->Restore();
-    return 128 + ended.signal();
+    return end(128 + ended.signal());
   } catch (const std::exception& e) {
     host->Restore();
     std::fprintf(stderr, "plyedit: %s\n", e.what());
-    return 1;
+    return end(1);
   } catch (...) {
     host->Restore();
     std::fprintf(stderr, "plyedit: stopped by an unknown failure\n");
-    return 1;
+    return end(1);
   }
 }
 

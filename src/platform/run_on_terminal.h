@@ -18,7 +18,9 @@ using TerminalProgram = std::function<int(Machine& machine, const std::vector<st
 
 // What main returns: the program's own code; after an I/O stop its error
 // number; after SIGTERM, SIGHUP, SIGINT or SIGQUIT 128 + the signal; 1 when
-// standard input or output is not a terminal or something else failed.
+// standard input or output is not a terminal or something else failed. Every
+// way out that gets as far as the program ends with the machine's end-of-run
+// lines on standard error, after the terminal is restored.
 int RunOnTerminal(int argc, char** argv, const TerminalProgram& program);
 
 }  // namespace platform

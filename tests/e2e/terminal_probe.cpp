@@ -10,8 +10,8 @@
 // "ch:scan". Keys: q ends (0), s stops with an I/O error 5, k ends keeping
 // the screen (rows 1-12), r ends restoring it, R restores it and goes on, p
 // pauses 1500 ms, c hides or shows the cursor, b makes it a block, ! fails,
-// "." changes nothing. With a file name as the first argument every key is
-// also appended to that file as "ch scan".
+// "." changes nothing, j counts a line said at the end of the run. With a file name as the first
+// argument every key is also appended to that file as "ch scan".
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -75,6 +75,7 @@ int Probe(Machine& machine, const std::vector<std::string>& args) {
   std::ofstream log;
   if (!args.empty()) log.open(args[0], std::ios::app);
   int count = 0;
+  int saidAtEnd = 0;
   std::deque<DosKey> recent;
   for (;;) {
     DosKey key = ReadKey(machine);
@@ -105,6 +106,10 @@ int Probe(Machine& machine, const std::vector<std::string>& args) {
       case 'c': console.cursorVisible = !console.cursorVisible; break;
       case 'b': console.cursorShape = CursorShape::Block; break;
       case '!': throw std::runtime_error("probe failure");
+      case 'j':
+        SayAtEndOfRun(machine.endOfRun, "probe",
+                      "probe: j pressed " + std::to_string(++saidAtEnd) + " times");
+        break;
       default: break;
     }
   }
