@@ -1,0 +1,156 @@
+#include "editor/journal_entry.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/console/cp437.h"
+
+namespace editor {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+FieldValue ValueOf(const PlayerRecord& record, const FieldRow& row) {
+  if (IsTextField(row)) return FieldTextValue(record, row);
+  return FieldNumber(record, row);
+}
+
+Json JsonOf(const FieldValue& value) {
+  if (const Text* text = std::get_if<Text>(&value)) return JsonTextOf(*text);
+  return std::get<std::int32_t>(value);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The parts an entry cannot do without; what is wrong with the first one
+// missing or ill-formed, or empty when all are there.
+std::string ReadEntry(const Json& json, JournalEntry& entry) {
+  if (!json.is_object()) return "not an entry";
+  const auto text = [&](const char* key, std::string& into) {
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+      return false;
+    }
+    into = it->get<std::string>();
+    return true;
+  };
+  const auto bytes = [&](const char* key, RecordBytes& into) {
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_string()) return false;
+    std::optional<RecordBytes> read = RecordOfHex(it->get_ref<const std::string&>());
+    if (read) into = *read;
+    return read.has_value();
+  };
+  auto version = json.find("version");
+  if (version == json.end() || !version->is_number_integer()) return "no version";
+  if (*version != kJournalVersion) {
+    return "written in version " + version->dump() + " of the journal, not known here";
+  }
+  if (!text("id", entry.id)) return "no id";
+  if (!text("time", entry.time)) return "no time";
+  auto record = json.find("record");
+  if (record == json.end() || !record->is_number_unsigned() || *record == 0 ||
+      *record > std::numeric_limits<std::uint32_t>::max()) {
+    return "no record number";
+  }
+  entry.record = record->get<std::uint32_t>();
+  if (!text("command", entry.command)) return "no command";
+  if (!bytes("before", entry.before)) return "no record bytes before";
+  if (!bytes("after", entry.after)) return "no record bytes after";
+  if (json.contains("undoes") && !text("undoes", entry.undoes)) return "no id of what it undoes";
+  return "";
+}
+
+}  // namespace
+
+std::vector<FieldChange> ChangedFields(const RecordBytes& before, const RecordBytes& after) {
+  const PlayerRecord old = DecodeRecord(before);
+  const PlayerRecord now = DecodeRecord(after);
+  std::vector<FieldChange> changes;
+  for (const FieldRow& row : FieldTable()) {
+    FieldValue was = ValueOf(old, row);
+    FieldValue is = ValueOf(now, row);
+    if (was != is) changes.push_back({&row, std::move(was), std::move(is)});
+  }
+  return changes;
+}
+
+std::string HexOfRecord(const RecordBytes& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
+std::optional<RecordBytes> RecordOfHex(std::string_view hex) {
+  RecordBytes bytes{};
+  if (hex.size() != bytes.size() * 2) return std::nullopt;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    int high = HexDigit(hex[2 * i]);
+    int low = HexDigit(hex[2 * i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+  }
+  return bytes;
+}
+
+std::string JsonTextOf(const Text& stored) {
+  std::string utf8;
+  for (unsigned char c : stored) {
+    if (c == 0) {
+      utf8 += '\0';
+    } else {
+      utf8 += platform::Utf8Of(platform::Cp437ToUnicode(c));
+    }
+  }
+  return utf8;
+}
+
+nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry) {
+  Json json;
+  json["version"] = kJournalVersion;
+  json["id"] = entry.id;
+  json["time"] = entry.time;
+  json["record"] = entry.record;
+  json["game"] = JsonTextOf(DecodeRecord(entry.before).GameName.Get());
+  json["command"] = entry.command;
+  if (!entry.undoes.empty()) json["undoes"] = entry.undoes;
+  Json changes = Json::array();
+  for (const FieldChange& change : ChangedFields(entry.before, entry.after)) {
+    changes.push_back({{"field", change.field->codeName},
+                       {"old", JsonOf(change.old)},
+                       {"new", JsonOf(change.now)}});
+  }
+  json["changes"] = std::move(changes);
+  json["before"] = HexOfRecord(entry.before);
+  json["after"] = HexOfRecord(entry.after);
+  return json;
+}
+
+std::string JournalLine(const JournalEntry& entry) { return JournalEntryJson(entry).dump(); }
+
+DecodedLine DecodeJournalLine(std::string_view line) {
+  Json json;
+  try {
+    json = Json::parse(line);
+  } catch (const Json::parse_error& e) {
+    // The parser stops at the end of a line that was cut anywhere before its last brace.
+    return {std::nullopt, e.byte > line.size() ? "cut short" : "not JSON"};
+  }
+  JournalEntry entry;
+  std::string problem = ReadEntry(json, entry);
+  if (!problem.empty()) return {std::nullopt, problem};
+  return {std::move(entry), ""};
+}
+
+}  // namespace editor
