@@ -1,0 +1,90 @@
+#include "editor/journal_history.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/console/cp437.h"
+#include "textout/strip_codes.h"
+
+namespace editor {
+
+namespace {
+
+std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries) {
+  std::set<std::string> undone;
+  for (const JournalEntry& e : entries) {
+    if (!e.undoes.empty()) undone.insert(e.undoes);
+  }
+  return undone;
+}
+
+std::string ValueText(const FieldValue& value, const textout::CodedOutput& out, bool utf8) {
+  if (const Text* text = std::get_if<Text>(&value)) {
+    return "\"" + ReadableText(out, *text, utf8) + "\"";
+  }
+  return std::to_string(std::get<std::int32_t>(value));
+}
+
+}  // namespace
+
+std::string PrintableAscii(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return shown;
+}
+
+std::vector<HistoryItem> SelectHistory(const std::vector<JournalEntry>& entries, std::size_t count,
+                                       std::optional<std::uint32_t> record) {
+  const std::set<std::string> undone = UndoneIds(entries);
+  std::vector<HistoryItem> items;
+  for (auto it = entries.rbegin(); it != entries.rend() && items.size() < count; ++it) {
+    if (record && it->record != *record) continue;
+    items.push_back({&*it, undone.count(it->id) != 0});
+  }
+  return {items.rbegin(), items.rend()};
+}
+
+std::string ReadableText(const textout::CodedOutput& out, const Text& stored, bool utf8) {
+  std::string shown;
+  for (unsigned char c : textout::StripCodes(out, stored)) {
+    shown += utf8 ? platform::Utf8Of(platform::Cp437ToUnicode(c))
+                  : std::string(1, platform::AsciiFallback(c));
+  }
+  return shown;
+}
+
+std::string ChangesText(const RecordBytes& from, const RecordBytes& to,
+                        const textout::CodedOutput& out, bool utf8) {
+  std::string text;
+  for (const FieldChange& change : ChangedFields(from, to)) {
+    if (!text.empty()) text += ", ";
+    text += std::string(change.field->codeName) + ": " + ValueText(change.old, out, utf8) + " -> " +
+            ValueText(change.now, out, utf8);
+  }
+  // Only the bytes behind a name's length differ: no value the screen shows.
+  if (text.empty() && from != to) text = "bytes behind a name";
+  return text;
+}
+
+std::string HistoryTextLine(const HistoryItem& item, const textout::CodedOutput& out, bool utf8) {
+  const JournalEntry& e = *item.entry;
+  std::string line = PrintableAscii(e.time) + "  record " + std::to_string(e.record) + "  " +
+                     ReadableText(out, DecodeRecord(e.before).GameName.Get(), utf8) + "  " +
+                     PrintableAscii(e.command) + "  " + ChangesText(e.before, e.after, out, utf8);
+  if (item.undone) line += "  (undone)";
+  return line;
+}
+
+std::string HistoryJson(const std::vector<HistoryItem>& items) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const HistoryItem& item : items) {
+    nlohmann::ordered_json json = JournalEntryJson(*item.entry);
+    json["undone"] = item.undone;
+    array.push_back(std::move(json));
+  }
+  return array.dump(2);
+}
+
+}  // namespace editor

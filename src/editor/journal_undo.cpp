@@ -1,0 +1,74 @@
+#include "editor/journal_undo.h"
+
+#include <set>
+
+#include "editor/journal_history.h"
+
+namespace editor {
+
+namespace {
+
+std::string RecordNamed(const JournalEntry& e, const textout::CodedOutput& out, bool utf8) {
+  return "record " + std::to_string(e.record) + " (" +
+         ReadableText(out, DecodeRecord(e.before).GameName.Get(), utf8) + ")";
+}
+
+// The journal's own account of a change it holds: "the set of 2024-05-01T10:15:00Z".
+std::string ChangeNamed(const JournalEntry& e) {
+  return "the " + PrintableAscii(e.command) + " of " + PrintableAscii(e.time);
+}
+
+// A later entry of the same record that left it as it is now, if the journal has one.
+const JournalEntry* LaterChangeThatLeft(const std::vector<JournalEntry>& entries,
+                                        const JournalEntry& target, const RecordBytes& current) {
+  const JournalEntry* found = nullptr;
+  bool after = false;
+  for (const JournalEntry& e : entries) {
+    if (&e == &target) {
+      after = true;
+    } else if (after && e.record == target.record && e.after == current) {
+      found = &e;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries) {
+  std::set<std::string> undone;
+  for (const JournalEntry& e : entries) {
+    if (!e.undoes.empty()) undone.insert(e.undoes);
+  }
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    if (it->undoes.empty() && undone.count(it->id) == 0) return &*it;
+  }
+  return nullptr;
+}
+
+UndoPlan PlanUndo(const std::vector<JournalEntry>& entries, const JournalEntry& target,
+                  const std::optional<RecordBytes>& current, const textout::CodedOutput& out,
+                  bool utf8) {
+  const std::string what = RecordNamed(target, out, utf8);
+  if (!current) {
+    return {false, what + " is no longer in the file; nothing was written"};
+  }
+  if (*current == target.after) return {true, ""};
+  std::string refusal = what + " was changed since " + ChangeNamed(target) + ": " +
+                        ChangesText(target.after, *current, out, utf8) + "; ";
+  if (const JournalEntry* later = LaterChangeThatLeft(entries, target, *current)) {
+    refusal += "by " + ChangeNamed(*later);
+  } else {
+    refusal += "by another program (the game module, most likely) or a change not journaled";
+  }
+  return {false, refusal + "; nothing was written"};
+}
+
+std::string UndoDescription(const JournalEntry& target, bool dryRun,
+                            const textout::CodedOutput& out, bool utf8) {
+  return RecordNamed(target, out, utf8) + ": " + ChangeNamed(target) +
+         (dryRun ? " would be put back: " : " put back: ") +
+         ChangesText(target.after, target.before, out, utf8);
+}
+
+}  // namespace editor
