@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
 CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
 
-.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb fuzz fuzz-ci reliability bench
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install uninstall deb fuzz fuzz-ci reliability bench
 
 all: build
 
@@ -50,6 +50,11 @@ PREFIX ?= /usr/local
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# Removes what the last `make install` put down, as build/install_manifest.txt
+# lists it; a staged install is removed with the same DESTDIR.
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake -P build/cmake_uninstall.cmake
 
 # The Debian package of the release build, written to build/.
 deb: build
