@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
 CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
 
-.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install uninstall deb fuzz fuzz-ci reliability bench
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install uninstall deb check-package fuzz fuzz-ci reliability bench
 
 all: build
 
@@ -60,6 +60,11 @@ uninstall:
 deb: build
 	@cd build && cpack -G DEB -C Release
 	@ls build/plyedit_*.deb
+
+# The package checked as CI checks it: lintian, then installed into a scratch
+# root, run, and removed.
+check-package:
+	@scripts/check-package
 
 # Reliability: the fuzz targets (clang) and the figures of faults, signals,
 # fuzzing and sanitizers. FUZZ_SECONDS is the time each target runs in
