@@ -10,17 +10,15 @@ all: build
 deps:
 	@scripts/install-deps
 
+# Quiet when there is nothing to build; a failure is shown whole.
 build: deps
-	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@JOBS=$(JOBS) scripts/build release $(CMAKE_FLAGS)
 
 debug: deps
-	@cmake --preset debug $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset debug -j $(JOBS)
+	@JOBS=$(JOBS) scripts/build debug $(CMAKE_FLAGS)
 
 sanitize: deps
-	@cmake --preset sanitize $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset sanitize -j $(JOBS)
+	@JOBS=$(JOBS) scripts/build sanitize $(CMAKE_FLAGS)
 
 test-release: build
 	@ctest --preset release -j $(JOBS)
@@ -28,15 +26,19 @@ test-release: build
 test-sanitize: sanitize
 	@ctest --preset sanitize -j $(JOBS) -LE e2e
 
-test: test-release test-sanitize
+# Both runs, then their summary as the last lines.
+test: build sanitize
+	@JOBS=$(JOBS) scripts/run-tests
 
 # A sample data directory of fictional players, written once; edits survive
-# the next `make demo`, `make demo-reset` writes it afresh.
+# the next `make demo`, `make demo-reset` writes it afresh. ARGS go to the
+# editor: `make demo ARGS=/DEBUG`.
 DEMO_DIR = build/demo
+ARGS ?=
 
 demo: build
 	@[ -e $(DEMO_DIR)/PLYEDIT.CFG ] || build/plyedit-sample $(DEMO_DIR)
-	@cd $(DEMO_DIR) && ../plyedit
+	@cd $(DEMO_DIR) && ../plyedit $(ARGS)
 
 demo-reset: build
 	@rm -rf $(DEMO_DIR)
