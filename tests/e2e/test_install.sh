@@ -110,10 +110,6 @@ $files"
   arch=$(dpkg --print-architecture)
   needed_packages=()
   for soname in $(readelf -d "$tmp/unpacked/usr/bin/plyedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    case "$soname" in
-      # A sanitizer build's run time; no package is ever made from one.
-      libasan.so.* | libubsan.so.* | liblsan.so.* | libtsan.so.*) continue ;;
-    esac
     owner=$(dpkg -S "*/$soname" 2>/dev/null | sed -n "s/^\([^:]*\):$arch: .*/\1/p" | sort -u | head -1)
     [ -n "$owner" ] || fail "no installed package holds $soname"
     needed_packages+=("$owner")
