@@ -36,6 +36,10 @@ int CreateTemporary(SysCalls& sys, const std::string& path, std::string& tempora
     temporary = stem + "-" + std::to_string(n);
     const int fd = OpenHost(sys, temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (fd >= 0) return fd;
+    if (errno == ENOENT) {
+      const int code = MissingError(sys, temporary);
+      Stop(code, place, "write", path, MissingReason(code));
+    }
     if (errno != EEXIST) StopErrno(errno, Doing::Open, place, "write", path);
   }
   Stop(doserr::AccessDenied, place, "write", path, "no temporary file could be made beside it");
