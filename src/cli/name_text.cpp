@@ -67,7 +67,9 @@ std::string ShownText(std::string_view cp437, bool utf8) {
   out.reserve(cp437.size());
   for (char c : cp437) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (utf8) {
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += c;  // the same in both
+    } else if (utf8) {
       out += platform::Utf8Of(platform::Cp437ToUnicode(byte));
     } else {
       out += platform::AsciiFallback(byte);

@@ -12,15 +12,17 @@ constexpr const char* kGap = "  ";
 
 void AppendLine(std::string& out, const std::vector<TableColumn>& columns,
                 const std::vector<std::size_t>& widths, const std::vector<std::string>& cells) {
-  std::string line;
+  const std::size_t start = out.size();
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    const std::string& cell = c < cells.size() ? cells[c] : std::string();
-    const std::string padding(widths[c] - DisplayWidth(cell), ' ');
-    if (c > 0) line += kGap;
-    line += columns[c].align == Align::Right ? padding + cell : cell + padding;
+    const std::string empty;
+    const std::string& cell = c < cells.size() ? cells[c] : empty;
+    const std::size_t padding = widths[c] - DisplayWidth(cell);
+    if (c > 0) out += kGap;
+    if (columns[c].align == Align::Right) out.append(padding, ' ');
+    out += cell;
+    if (columns[c].align == Align::Left) out.append(padding, ' ');
   }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  out += line;
+  while (out.size() > start && out.back() == ' ') out.pop_back();
   out += '\n';
 }
 
@@ -37,7 +39,10 @@ std::string AlignedTable(const std::vector<TableColumn>& columns,
   }
   std::vector<std::string> header;
   for (const TableColumn& column : columns) header.push_back(column.header);
+  std::size_t lineWidth = widths.size() * 2;
+  for (std::size_t w : widths) lineWidth += w;
   std::string out;
+  out.reserve((rows.size() + 1) * lineWidth);
   AppendLine(out, columns, widths, header);
   for (const auto& row : rows) AppendLine(out, columns, widths, row);
   return out;
