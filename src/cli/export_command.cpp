@@ -1,6 +1,7 @@
 #include "cli/export_command.h"
 
 #include "cli/command_database.h"
+#include "cli/command_error.h"
 #include "cli/csv.h"
 #include "cli/name_text.h"
 #include "cli/record_json.h"
@@ -61,9 +62,13 @@ int RunExport(CommandContext& context, const platform::Text& databasePath, Expor
   const std::string text = ExportText(contents.records, contents.hostPath, format);
   if (file.empty() || file == "-") {
     context.out << text;
-  } else {
-    platform::ReplaceNativeFile(context.dos, file, text, kWriteExport);
+    return 0;
   }
+  if (platform::IsSameFile(context.dos, file, contents.hostPath)) {
+    throw CommandError("plyedit: " + Printable(file) +
+                       " is the database itself; the export was not written");
+  }
+  platform::ReplaceNativeFile(context.dos, file, text, kWriteExport);
   return 0;
 }
 

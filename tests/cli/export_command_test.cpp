@@ -91,5 +91,19 @@ TEST_F(ExportCommand, AnExportThatCannotBeWrittenLeavesNothingHalfWritten) {
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 
+// A backup written over the database would lose every player.
+TEST_F(ExportCommand, NeverOverTheDatabaseItself) {
+  const std::vector<std::uint8_t> before = DatabaseBytes();
+  fs::create_symlink(DatabaseFile(), dir / "players.json");
+  for (const std::string& target : {DatabaseFile().string(), (dir / "." / "KESHPLAY.DAT").string(),
+                                    std::string("players.json")}) {
+    const Ran ran = Run({"export", target});
+    EXPECT_EQ(ran.status, 1) << target;
+    EXPECT_EQ(ran.err,
+              "plyedit: " + target + " is the database itself; the export was not written\n");
+    EXPECT_EQ(DatabaseBytes(), before) << target;
+  }
+}
+
 }  // namespace
 }  // namespace cli::testing

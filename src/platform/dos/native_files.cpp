@@ -112,4 +112,12 @@ void ReplaceNativeFile(Dos& dos, const std::string& path, std::string_view bytes
   }
 }
 
+bool IsSameFile(Dos& dos, const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return Retrying([&] { return dos.sys->Stat(a.c_str(), &first); }) == 0 &&
+         Retrying([&] { return dos.sys->Stat(b.c_str(), &second); }) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace platform

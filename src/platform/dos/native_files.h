@@ -21,4 +21,8 @@ std::string ReadNativeFile(Dos& dos, const std::string& path, std::size_t maxByt
 // before (a file that was not there is not made).
 void ReplaceNativeFile(Dos& dos, const std::string& path, std::string_view bytes, Place place);
 
+// Whether the two paths name one file that is there (the same device and
+// inode, whatever links or spellings lead to it).
+bool IsSameFile(Dos& dos, const std::string& a, const std::string& b);
+
 }  // namespace platform
