@@ -1,8 +1,8 @@
 // `make bench`: PLYEDIT's performance on the wire and at the keyboard, measured
 // side by side with the programs it is judged against, printed as one table.
 //
-//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work
-//   DIR]
+//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search]
+//   [--commands] [--work DIR]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_runs.h"
 #include "hot_routines.h"
 #include "key_scripts.h"
 #include "sample_data.h"
@@ -29,6 +30,7 @@ struct Options {
   bool detail = false;
   bool quick = false;  // no hot routines, no search beyond 4,096 records
   bool searchOnly = false;
+  bool commandsOnly = false;
   // Where the sample directories go: somewhere quiet, as a module's data
   // directory is (a shared /tmp changes all the time).
   std::string work;
@@ -42,7 +44,9 @@ constexpr double kPeerGoal = 1.2;   // start-up and memory against the bare ncur
 // Start-up and memory: at least this many rounds, each program once a round.
 constexpr int kPeerRounds = 9;
 constexpr double kSearchGoalMs = 1000;
-constexpr double kFlatGoal = 1.3;  // cost per record, 65,535 against 255
+constexpr double kFlatGoal = 1.3;     // cost per record, 65,535 against 255
+constexpr double kListGoalMs = 1000;  // `list` of 65,535 records through a pipe
+constexpr int kListRecords = 65535;
 
 struct StepFigures {
   std::string label;
@@ -210,6 +214,30 @@ void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searche
   }
 }
 
+void AddCommandSection(TextTable& table, const std::vector<CommandTiming>& timings, int runs) {
+  table.Section("Command line through a pipe (process start to end, medians of " +
+                std::to_string(runs) + " runs)");
+  for (const CommandTiming& t : timings) {
+    if (!t.error.empty()) {
+      table.Note("list --format " + t.format + ": not measured (" + t.error + ")");
+      continue;
+    }
+    table.Row({"list --format " + t.format + ", " + Count(t.records) + " records (ms; worst " +
+                   Fixed(t.worstMs, 1) + ", " + Count(static_cast<double>(t.bytes)) + " B)",
+               Fixed(t.ms, 1), "", "", "< 1000 ms", Holds(t.ms < kListGoalMs)});
+  }
+}
+
+// --commands: the command line at scale alone.
+int RunCommandsOnly(const Options& o, const std::string& base) {
+  const std::vector<CommandTiming> timings = TimeListCommand(o.plyedit, base, kListRecords, o.runs);
+  RemoveTree(base);
+  TextTable table({"figure", "value", "bound / peer", "ratio", "goal", "holds"});
+  AddCommandSection(table, timings, o.runs);
+  std::printf("%s", table.Render().c_str());
+  return 0;
+}
+
 // --search: the search at scale alone, for work on the file access.
 int RunSearchOnly(const std::string& base) {
   std::vector<SearchTiming> searches = TimeSearches(base, false);
@@ -228,6 +256,7 @@ int Run(const Options& o) {
     base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
   }
   if (o.searchOnly) return RunSearchOnly(base);
+  if (o.commandsOnly) return RunCommandsOnly(o, base);
   std::vector<Script> scripts = BenchScripts();
   std::vector<ScriptFigures> figures;
   std::vector<ExpectedRun> expected(scripts.size());
@@ -294,6 +323,9 @@ int Run(const Options& o) {
   if (!o.quick) hot = RunHotRoutines(one, 5);
   std::fprintf(stderr, "plyedit-bench: search at scale ...\n");
   std::vector<SearchTiming> searches = TimeSearches(base, o.quick);
+  std::fprintf(stderr, "plyedit-bench: the command line at scale ...\n");
+  const std::vector<CommandTiming> commands =
+      TimeListCommand(o.plyedit, base, kListRecords, o.runs);
   RemoveTree(base);
 
   if (o.detail) {
@@ -409,6 +441,7 @@ int Run(const Options& o) {
   }
 
   AddSearchSection(table, searches);
+  AddCommandSection(table, commands, o.runs);
 
   std::printf("%s", table.Render().c_str());
   return 0;
@@ -433,19 +466,21 @@ int main(int argc, char** argv) {
       o.quick = true;
     else if (a == "--search")
       o.searchOnly = true;
+    else if (a == "--commands")
+      o.commandsOnly = true;
     else if (a == "--work" && i + 1 < argc)
       o.work = argv[++i];
     else {
       std::fprintf(stderr,
                    "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] "
-                   "[--quick] [--search] [--work DIR]\n");
+                   "[--quick] [--search] [--commands] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
     std::fprintf(stderr,
                  "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] "
-                 "[--search] [--work DIR]\n");
+                 "[--search] [--commands] [--work DIR]\n");
     return 2;
   }
   try {
