@@ -3,24 +3,22 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(PLYEDIT_WERROR),$(PLYEDIT_WERROR),OFF)
 CMAKE_FLAGS = -DPLYEDIT_WERROR=$(WERROR)
 
-.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install deb fuzz fuzz-ci reliability bench
+.PHONY: all deps build debug sanitize test test-release test-sanitize demo demo-reset clean install uninstall deb check-package fuzz fuzz-ci reliability bench
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+# Quiet when there is nothing to build; a failure is shown whole.
 build: deps
-	@cmake --preset release $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@JOBS=$(JOBS) scripts/build release $(CMAKE_FLAGS)
 
 debug: deps
-	@cmake --preset debug $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset debug -j $(JOBS)
+	@JOBS=$(JOBS) scripts/build debug $(CMAKE_FLAGS)
 
 sanitize: deps
-	@cmake --preset sanitize $(CMAKE_FLAGS) >/dev/null
-	@cmake --build --preset sanitize -j $(JOBS)
+	@JOBS=$(JOBS) scripts/build sanitize $(CMAKE_FLAGS)
 
 test-release: build
 	@ctest --preset release -j $(JOBS)
@@ -28,15 +26,19 @@ test-release: build
 test-sanitize: sanitize
 	@ctest --preset sanitize -j $(JOBS) -LE e2e
 
-test: test-release test-sanitize
+# Both runs, then their summary as the last lines.
+test: build sanitize
+	@JOBS=$(JOBS) scripts/run-tests
 
 # A sample data directory of fictional players, written once; edits survive
-# the next `make demo`, `make demo-reset` writes it afresh.
+# the next `make demo`, `make demo-reset` writes it afresh. ARGS go to the
+# editor: `make demo ARGS=/DEBUG`.
 DEMO_DIR = build/demo
+ARGS ?=
 
 demo: build
 	@[ -e $(DEMO_DIR)/PLYEDIT.CFG ] || build/plyedit-sample $(DEMO_DIR)
-	@cd $(DEMO_DIR) && ../plyedit
+	@cd $(DEMO_DIR) && ../plyedit $(ARGS)
 
 demo-reset: build
 	@rm -rf $(DEMO_DIR)
@@ -51,10 +53,20 @@ PREFIX ?= /usr/local
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
+# Removes what the last `make install` put down, as build/install_manifest.txt
+# lists it; a staged install is removed with the same DESTDIR.
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake -P build/cmake_uninstall.cmake
+
 # The Debian package of the release build, written to build/.
 deb: build
 	@cd build && cpack -G DEB -C Release
 	@ls build/plyedit_*.deb
+
+# The package checked as CI checks it: lintian, then installed into a scratch
+# root, run, and removed.
+check-package:
+	@scripts/check-package
 
 # Reliability: the fuzz targets (clang) and the figures of faults, signals,
 # fuzzing and sanitizers. FUZZ_SECONDS is the time each target runs in

@@ -1,16 +1,19 @@
 // `make bench`: PLYEDIT's performance on the wire and at the keyboard, measured
 // side by side with the programs it is judged against, printed as one table.
 //
-//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work
-//   DIR]
+//   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search]
+//   [--commands] [--work DIR]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "command_runs.h"
 #include "hot_routines.h"
 #include "key_scripts.h"
 #include "sample_data.h"
@@ -27,6 +30,7 @@ struct Options {
   bool detail = false;
   bool quick = false;  // no hot routines, no search beyond 4,096 records
   bool searchOnly = false;
+  bool commandsOnly = false;
   // Where the sample directories go: somewhere quiet, as a module's data
   // directory is (a shared /tmp changes all the time).
   std::string work;
@@ -37,8 +41,12 @@ constexpr double kScreenGoal = 1.25;
 constexpr double kEditGoal = 1.5;
 constexpr double kFloorGoal = 1.5;  // key settle within this multiple of the echo floor
 constexpr double kPeerGoal = 1.2;   // start-up and memory against the bare ncurses program
+// Start-up and memory: at least this many rounds, each program once a round.
+constexpr int kPeerRounds = 9;
 constexpr double kSearchGoalMs = 1000;
-constexpr double kFlatGoal = 1.3;  // cost per record, 65,535 against 255
+constexpr double kFlatGoal = 1.3;     // cost per record, 65,535 against 255
+constexpr double kListGoalMs = 1000;  // `list` of 65,535 records through a pipe
+constexpr int kListRecords = 65535;
 
 struct StepFigures {
   std::string label;
@@ -125,6 +133,26 @@ ScriptFigures MeasureScript(const Options& o, const std::string& base, const Scr
 
 std::string Holds(bool ok) { return ok ? "yes" : "NO"; }
 
+// dialog(1) or whiptail asking for one number: its figures over the rounds.
+struct InputBoxPeer {
+  InputBoxPeer(std::string n, std::string p) : name(std::move(n)), program(std::move(p)) {}
+
+  std::string name;     // as the table names it
+  std::string program;  // its path
+  bool available = false;
+  std::vector<double> openMs, openBytes, bytes, kib;
+
+  void Run(const std::vector<ScriptKey>& keys) {
+    InputBoxResult r = RunInputBox(program, keys);
+    if (!r.available) return;
+    available = true;
+    openMs.push_back(r.open.ms);
+    openBytes.push_back(static_cast<double>(r.open.bytes));
+    bytes.push_back(static_cast<double>(r.totalBytes));
+    kib.push_back(static_cast<double>(r.peakKiB));
+  }
+};
+
 double WorstRatio(const ScriptFigures& f, std::string& where) {
   double worst = 0;
   for (const StepFigures& s : f.steps) {
@@ -186,6 +214,30 @@ void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searche
   }
 }
 
+void AddCommandSection(TextTable& table, const std::vector<CommandTiming>& timings, int runs) {
+  table.Section("Command line through a pipe (process start to end, medians of " +
+                std::to_string(runs) + " runs)");
+  for (const CommandTiming& t : timings) {
+    if (!t.error.empty()) {
+      table.Note("list --format " + t.format + ": not measured (" + t.error + ")");
+      continue;
+    }
+    table.Row({"list --format " + t.format + ", " + Count(t.records) + " records (ms; worst " +
+                   Fixed(t.worstMs, 1) + ", " + Count(static_cast<double>(t.bytes)) + " B)",
+               Fixed(t.ms, 1), "", "", "< 1000 ms", Holds(t.ms < kListGoalMs)});
+  }
+}
+
+// --commands: the command line at scale alone.
+int RunCommandsOnly(const Options& o, const std::string& base) {
+  const std::vector<CommandTiming> timings = TimeListCommand(o.plyedit, base, kListRecords, o.runs);
+  RemoveTree(base);
+  TextTable table({"figure", "value", "bound / peer", "ratio", "goal", "holds"});
+  AddCommandSection(table, timings, o.runs);
+  std::printf("%s", table.Render().c_str());
+  return 0;
+}
+
 // --search: the search at scale alone, for work on the file access.
 int RunSearchOnly(const std::string& base) {
   std::vector<SearchTiming> searches = TimeSearches(base, false);
@@ -204,6 +256,7 @@ int Run(const Options& o) {
     base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
   }
   if (o.searchOnly) return RunSearchOnly(base);
+  if (o.commandsOnly) return RunCommandsOnly(o, base);
   std::vector<Script> scripts = BenchScripts();
   std::vector<ScriptFigures> figures;
   std::vector<ExpectedRun> expected(scripts.size());
@@ -212,37 +265,56 @@ int Run(const Options& o) {
     figures.push_back(MeasureScript(o, base, scripts[i], static_cast<int>(i), expected[i]));
   }
 
-  std::fprintf(stderr, "plyedit-bench: floor, bare ncurses, dialog ...\n");
+  std::fprintf(stderr, "plyedit-bench: floor ...\n");
   const double floorMs = Median(MeasureEchoFloor(61));
 
+  // Start-up and memory side by side: in each round the editor to its record
+  // screen, the bare ncurses program painting that screen, and the input
+  // boxes of dialog(1) and whiptail, so that the machine's ups and downs fall
+  // on all of them alike. Each is timed from its start to its first paint,
+  // until quiet.
+  const int rounds = std::max(kPeerRounds, o.runs);
+  std::fprintf(
+      stderr, "plyedit-bench: start-up, %d rounds of plyedit, bare ncurses, dialog, whiptail ...\n",
+      rounds);
+  std::vector<double> mineMs, mineKiB;
+  std::string mineError = figures[0].error;
   std::vector<double> bareMs, bareBytes, bareKiB;
   double bareBound = NAN;
   bool bareMatched = true;
+  const std::string grid = base + "/record-screen.grid";
   if (!expected[0].steps.empty()) {
-    const platform::Console& screen = expected[0].steps[0].screens.back();
-    const std::string grid = base + "/record-screen.grid";
-    WriteGridFile(grid, screen);
+    WriteGridFile(grid, expected[0].steps[0].screens.back());
     bareBound = expected[0].steps[0].boundBytes;
-    for (int run = 0; run < o.runs; ++run) {
-      BareResult b = RunBareNcurses(o.bare, grid, screen);
+  }
+  const Script& edit = scripts[2];
+  const std::vector<ScriptKey> boxKeys(edit.keys.begin() + 1, edit.keys.end());
+  InputBoxPeer dialog{"dialog --inputbox", "/usr/bin/dialog"};
+  InputBoxPeer whiptail{"whiptail --inputbox", "/usr/bin/whiptail"};
+  for (int round = 0; round < rounds; ++round) {
+    if (mineError.empty()) {
+      // The directory the expected screens were made in: the credits show its path.
+      const std::string dir = base + "/s0";
+      WriteSampleDirectory(dir, Records(scripts[0].database));
+      SessionResult r = RunEditorSession(o.plyedit, dir, scripts[0], expected[0]);
+      RemoveTree(dir);
+      if (r.error.empty()) {
+        mineMs.push_back(std::max(0.0, r.steps[0].settle.ms - expected[0].steps[0].pauseMs));
+        mineKiB.push_back(static_cast<double>(r.peakKiB));
+      } else {
+        mineError = r.error;
+      }
+    }
+    if (!expected[0].steps.empty()) {
+      BareResult b = RunBareNcurses(o.bare, grid, expected[0].steps[0].screens.back());
       bareMs.push_back(b.startup.ms);
       bareBytes.push_back(static_cast<double>(b.startup.bytes));
       bareKiB.push_back(static_cast<double>(b.peakKiB));
       bareMatched = bareMatched && b.matched;
     }
+    for (InputBoxPeer* peer : {&dialog, &whiptail}) peer->Run(boxKeys);
   }
-
-  const Script& edit = scripts[2];
-  std::vector<ScriptKey> dialogKeys(edit.keys.begin() + 1, edit.keys.end());
-  std::vector<double> dialogBytes, dialogOpen;
-  bool dialogAvailable = false;
-  for (int run = 0; run < o.runs; ++run) {
-    DialogResult d = RunDialogInputBox(dialogKeys);
-    if (!d.available) break;
-    dialogAvailable = true;
-    dialogBytes.push_back(static_cast<double>(d.totalBytes));
-    dialogOpen.push_back(static_cast<double>(d.open.bytes));
-  }
+  const bool dialogAvailable = dialog.available;
 
   std::fprintf(stderr, "plyedit-bench: hot routines ...\n");
   const std::string one = base + "/hot";
@@ -251,6 +323,9 @@ int Run(const Options& o) {
   if (!o.quick) hot = RunHotRoutines(one, 5);
   std::fprintf(stderr, "plyedit-bench: search at scale ...\n");
   std::vector<SearchTiming> searches = TimeSearches(base, o.quick);
+  std::fprintf(stderr, "plyedit-bench: the command line at scale ...\n");
+  const std::vector<CommandTiming> commands =
+      TimeListCommand(o.plyedit, base, kListRecords, o.runs);
   RemoveTree(base);
 
   if (o.detail) {
@@ -260,7 +335,8 @@ int Run(const Options& o) {
 
   TextTable table({"figure", "value", "bound / peer", "ratio", "goal", "holds"});
   table.Section("Bytes on the wire (80 x 25, xterm-256color, medians of " + std::to_string(o.runs) +
-                " runs; bound = characters + shortest colour changes + cheapest cursor moves)");
+                " runs, the peers' of " + std::to_string(rounds) +
+                "; bound = characters + shortest colour changes + cheapest cursor moves)");
   bool everyScreen = true;
   std::string failing;
   for (const ScriptFigures& f : figures) {
@@ -291,7 +367,7 @@ int Run(const Options& o) {
                  Holds(ok)});
     }
     if (f.name == "number edit" && dialogAvailable) {
-      const double d = Median(dialogBytes);
+      const double d = Median(dialog.bytes);
       table.Row({"  against its bound", "", "", Ratio(f.bytes / f.bound), "<= 1.5 x",
                  Holds(f.bytes / f.bound <= kEditGoal)});
       table.Row({"  against dialog --inputbox", Count(f.bytes) + " B", Count(d) + " B",
@@ -304,11 +380,13 @@ int Run(const Options& o) {
       {"bare ncurses record screen (peer)" + std::string(bareMatched ? "" : " (screen differs)"),
        Count(Median(bareBytes)) + " B", Count(bareBound) + " B",
        Ratio(Median(bareBytes) / bareBound), "", ""});
-  if (dialogAvailable) {
-    table.Row({"dialog --inputbox, whole prompt (peer)", Count(Median(dialogBytes)) + " B",
-               "open " + Count(Median(dialogOpen)) + " B", "", "", ""});
-  } else {
-    table.Note("dialog --inputbox (peer): dialog(1) is not installed");
+  for (const InputBoxPeer* peer : {&dialog, &whiptail}) {
+    if (peer->available) {
+      table.Row({peer->name + ", whole prompt (peer)", Count(Median(peer->bytes)) + " B",
+                 "open " + Count(Median(peer->openBytes)) + " B", "", "", ""});
+    } else {
+      table.Note(peer->name + " (peer): " + peer->program + " is not installed");
+    }
   }
 
   table.Section("Key to end of output (ms, pauses of the program taken out)");
@@ -324,18 +402,33 @@ int Run(const Options& o) {
                Fixed(floorMs, 3), Ratio(median / floorMs), "<= 1.5 x floor", Holds(ok)});
   }
 
-  table.Section("Start-up and memory, against a bare ncurses program painting the same screen");
-  if (!figures[0].error.empty()) {
-    table.Note("start-up: not measured (" + figures[0].error + ")");
+  table.Section("Start-up and memory (first paint until quiet, medians of " +
+                std::to_string(rounds) +
+                " rounds), against a bare ncurses program painting the same screen and the "
+                "input boxes of dialog and whiptail");
+  if (!mineError.empty() || mineMs.empty()) {
+    table.Note("start-up: not measured (" + mineError + ")");
   } else {
-    const double startMs = figures[0].steps[0].ms;
+    const double startMs = Median(mineMs);
     const double bare = Median(bareMs);
     table.Row({"start-up to the record screen (ms)", Fixed(startMs, 2), Fixed(bare, 2),
                Ratio(startMs / bare), "<= 1.2 x", Holds(startMs / bare <= kPeerGoal)});
-    const double mine = static_cast<double>(figures[0].peakKiB) / 1024.0;
+    for (const InputBoxPeer* peer : {&dialog, &whiptail}) {
+      if (!peer->available) continue;
+      const double theirs = Median(peer->openMs);
+      table.Row({"  against " + peer->name + " (peer)", Fixed(startMs, 2), Fixed(theirs, 2),
+                 Ratio(startMs / theirs), "", ""});
+    }
+    const double mine = Median(mineKiB) / 1024.0;
     const double theirs = Median(bareKiB) / 1024.0;
     table.Row({"peak memory (MiB)", Fixed(mine, 2), Fixed(theirs, 2), Ratio(mine / theirs),
                "<= 1.2 x", Holds(mine / theirs <= kPeerGoal)});
+    for (const InputBoxPeer* peer : {&dialog, &whiptail}) {
+      if (!peer->available) continue;
+      const double peers = Median(peer->kib) / 1024.0;
+      table.Row({"  against " + peer->name + " (peer)", Fixed(mine, 2), Fixed(peers, 2),
+                 Ratio(mine / peers), "", ""});
+    }
   }
 
   table.Section(
@@ -348,6 +441,7 @@ int Run(const Options& o) {
   }
 
   AddSearchSection(table, searches);
+  AddCommandSection(table, commands, o.runs);
 
   std::printf("%s", table.Render().c_str());
   return 0;
@@ -372,19 +466,21 @@ int main(int argc, char** argv) {
       o.quick = true;
     else if (a == "--search")
       o.searchOnly = true;
+    else if (a == "--commands")
+      o.commandsOnly = true;
     else if (a == "--work" && i + 1 < argc)
       o.work = argv[++i];
     else {
       std::fprintf(stderr,
                    "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] "
-                   "[--quick] [--search] [--work DIR]\n");
+                   "[--quick] [--search] [--commands] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
     std::fprintf(stderr,
                  "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] "
-                 "[--search] [--work DIR]\n");
+                 "[--search] [--commands] [--work DIR]\n");
     return 2;
   }
   try {

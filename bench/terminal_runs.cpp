@@ -116,17 +116,16 @@ BareResult RunBareNcurses(const std::string& binary, const std::string& gridFile
   return r;
 }
 
-DialogResult RunDialogInputBox(const std::vector<ScriptKey>& keys) {
-  DialogResult r;
-  const std::string dialog = "/usr/bin/dialog";
-  if (!Installed(dialog)) return r;
+InputBoxResult RunInputBox(const std::string& program, const std::vector<ScriptKey>& keys) {
+  InputBoxResult r;
+  if (!Installed(program)) return r;
   r.available = true;
-  PtySession s = Spawn({{dialog, "--title", " Max HitPoints Today Change", "--inputbox",
+  PtySession s = Spawn({{program, "--title", " Max HitPoints Today Change", "--inputbox",
                          "Enter # of Max HitPoints (0-16,000)?", "0", "0", "2400"},
                         "",
                         false});
   auto never = [](const VtScreen&) { return false; };
-  // dialog has no screen to wait for: each step is over once it has been quiet a while.
+  // The box has no screen to wait for: each step is over once it has been quiet a while.
   r.open = WaitForScreen(s, s.started, never, 0, 0, 150, kStepTimeoutMs);
   r.totalBytes = r.open.bytes;
   for (std::size_t k = 0; k < keys.size() && !s.eof; ++k) {

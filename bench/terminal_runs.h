@@ -1,5 +1,6 @@
 // The measured runs in the pseudo-terminal: the editor on its key scripts,
-// the bare ncurses program, dialog(1)'s input box, and cat for the floor.
+// the bare ncurses program, the input boxes of dialog(1) and whiptail, and
+// cat for the floor.
 #pragma once
 
 #include <string>
@@ -39,14 +40,15 @@ struct BareResult {
 BareResult RunBareNcurses(const std::string& binary, const std::string& gridFile,
                           const platform::Console& screen);
 
-struct DialogResult {
+struct InputBoxResult {
   bool available = false;
-  Settle open;
+  Settle open;                   // start to the box painted, until quiet
   std::uint64_t totalBytes = 0;  // open, the keys, and the close
   long peakKiB = 0;
 };
-// dialog(1)'s --inputbox for the Max HitPoints prompt, with the number edit's keys.
-DialogResult RunDialogInputBox(const std::vector<ScriptKey>& keys);
+// The --inputbox of dialog(1) or whiptail (they take the same arguments) for
+// the Max HitPoints prompt, with the number edit's keys.
+InputBoxResult RunInputBox(const std::string& program, const std::vector<ScriptKey>& keys);
 
 // Writes the console's cells as the bare program reads them.
 void WriteGridFile(const std::string& path, const platform::Console& screen);

@@ -21,12 +21,15 @@ constexpr int kPathAnswerMax = 60;
 }  // namespace
 
 void LoadConfiguration(Editor& editor) {
-  platform::Dos& dos = editor.machine.dos;
-  if (!textout::FileExists(dos, kConfigFileName)) RunInstallation(editor);
+  if (!textout::FileExists(editor.machine.dos, kConfigFileName)) RunInstallation(editor);
+  editor.DataPath = ReadConfiguredDataPath(editor.machine.dos);
+}
+
+Text ReadConfiguredDataPath(platform::Dos& dos) {
   platform::DosFile file = platform::OpenTextRead(dos, kConfigFileName, kConfigOpen);
   Text line = platform::ReadTextLine(file, platform::kTextMax, kConfigRead);
   platform::CloseFile(file, kConfigClose);
-  editor.DataPath = textout::UpperText(line);
+  return textout::UpperText(line);
 }
 
 void RunInstallation(Editor& editor) {

@@ -9,6 +9,8 @@ namespace editor {
 
 // Sets DataPath from the file, running the installation first when it is missing.
 void LoadConfiguration(Editor& editor);
+// The file's first line, upper-cased; a stop when the file is missing.
+Text ReadConfiguredDataPath(platform::Dos& dos);
 // Asks for the data directory and writes it as the file's one line.
 void RunInstallation(Editor& editor);
 

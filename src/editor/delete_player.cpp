@@ -1,5 +1,7 @@
 #include "editor/delete_player.h"
 
+#include <string_view>
+
 #include "editor/field_table.h"
 #include "editor/player_database.h"
 #include "editor/record_screen.h"
@@ -11,20 +13,32 @@ namespace editor {
 
 namespace {
 
-// The mark the module's New Day maintenance looks for: the names "X" and
-// "* DELETED *", the player number 160 and every other number field 0. Only
-// the names' lengths and characters change: the bytes behind the new lengths
-// stay as they were.
+constexpr const char* kDeletedRealName = "X";
+constexpr const char* kDeletedGameName = "* DELETED *";
+
+}  // namespace
+
+// Only the names' lengths and characters change: the bytes behind the new
+// lengths stay as they were.
 void MarkDeleted(PlayerRecord& r) {
-  r.RealName.Set("X");
-  r.GameName.Set("* DELETED *");
+  r.RealName.Set(kDeletedRealName);
+  r.GameName.Set(kDeletedGameName);
   for (const FieldRow& field : FieldTable()) {
     if (!IsTextField(field)) StoreFieldNumber(r, field, 0);
   }
   r.PlayerNumber = kResetPlayerNumber;
 }
 
-}  // namespace
+bool IsMarkedDeleted(const PlayerRecord& r) {
+  if (r.RealName.Get() != kDeletedRealName || r.GameName.Get() != kDeletedGameName) return false;
+  for (const FieldRow& field : FieldTable()) {
+    if (IsTextField(field)) continue;
+    const std::int32_t expected =
+        field.codeName == std::string_view("PlayerNumber") ? kResetPlayerNumber : 0;
+    if (FieldNumber(r, field) != expected) return false;
+  }
+  return true;
+}
 
 void DeletePlayer(Editor& editor) {
   const PlayerRecord& r = editor.EditRecord;
@@ -36,9 +50,7 @@ void DeletePlayer(Editor& editor) {
   }
   MarkDeleted(editor.EditRecord);
   WriteCurrentRecord(editor);
-  platform::ShowMessage(editor.machine, " Record Deletion: ",
-                        "Actual record deletion will be handled by the IGM the |next day, when it "
-                        "runs the New Day maintenance process. ");
+  platform::ShowMessage(editor.machine, " Record Deletion: ", kRecordDeletionNote);
   DrawRecordScreen(editor);
 }
 

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "textout/backtick_codes.h"
+#include "textout/strip_codes.h"
+
 namespace editor {
 
 namespace {
@@ -209,6 +212,15 @@ const FieldRow* FindFieldNamed(std::string_view codeName) {
 }
 
 std::span<const std::string_view> ResetOrder() { return kResetOrder; }
+
+Text FieldLabelText(const FieldRow& row) {
+  // "(1) Real Name    : " on the screen.
+  Text shown = textout::VisibleText(textout::BacktickToTilde(row.label.text));
+  const std::size_t open = shown.find(") ");
+  if (open != Text::npos) shown.erase(0, open + 2);
+  while (!shown.empty() && (shown.back() == ' ' || shown.back() == ':')) shown.pop_back();
+  return shown;
+}
 
 bool IsTextField(const FieldRow& row) {
   return std::visit([](auto member) { return kIsText<decltype(member)>; }, row.field);

@@ -96,6 +96,10 @@ const FieldRow* FindFieldNamed(std::string_view codeName);
 // them; not the screen's order.
 std::span<const std::string_view> ResetOrder();
 
+// The label as the operator reads it on the record screen, without its key,
+// padding and colon: "Real Name", "Gold Coins", "Fairy Rescue?".
+Text FieldLabelText(const FieldRow& row);
+
 bool IsTextField(const FieldRow& row);
 // A number field's value widened to 32 bits: bytes unsigned, words with their sign.
 std::int32_t FieldNumber(const PlayerRecord& record, const FieldRow& row);

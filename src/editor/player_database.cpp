@@ -3,7 +3,6 @@
 #include <span>
 
 #include "platform/dos/dos_files.h"
-#include "platform/io_stop.h"
 #include "textout/file_helpers.h"
 #include "textout/text_helpers.h"
 
@@ -14,28 +13,19 @@ namespace {
 using platform::Place;
 
 // Open mode 18: read/write access, deny both. While the editor holds the file
-// for one operation the module cannot open it, and the other way round.
+// the module cannot open it, and the other way round.
 constexpr std::uint8_t kExclusiveReadWrite = 18;
 
 // One place per call site, so a run-time error report names the operation.
-struct Places {
-  Place open, seek, io, close;
-};
-constexpr Places kReadCurrent{
+constexpr DatabasePlaces kReadCurrent{
     {0x0001, 0x0110}, {0x0001, 0x0124}, {0x0001, 0x0138}, {0x0001, 0x014C}};
-constexpr Places kWriteCurrent{
+constexpr DatabasePlaces kWriteCurrent{
     {0x0001, 0x0190}, {0x0001, 0x01A4}, {0x0001, 0x01B8}, {0x0001, 0x01CC}};
-constexpr Places kReadSearch{
+constexpr DatabasePlaces kReadSearch{
     {0x0001, 0x0210}, {0x0001, 0x0224}, {0x0001, 0x0238}, {0x0001, 0x024C}};
 constexpr Place kCountOpen{0x0001, 0x0290};
 constexpr Place kCountSize{0x0001, 0x02A4};
 constexpr Place kCountClose{0x0001, 0x02B8};
-
-platform::DosFile OpenDatabase(Editor& editor, Place place) {
-  platform::SetFileMode(editor.machine.dos, kExclusiveReadWrite);
-  return platform::OpenRecordFile(editor.machine.dos, DatabasePath(editor),
-                                  static_cast<std::uint32_t>(kRecordSize), place);
-}
 
 // A short read of a file that holds no whole record at all: the stop stays the
 // short read's, but its plain words say what the operator has to fix.
@@ -50,36 +40,64 @@ void ExplainEmptyDatabase(platform::DosFile& file, platform::IoStop& stop) {
   }
 }
 
-PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const Places& at) {
-  platform::DosFile file = OpenDatabase(editor, at.open);
-  platform::SeekRecord(file, index, at.seek);
-  RecordBytes bytes{};
-  try {
-    platform::ReadRecord(file, std::span<std::uint8_t>(bytes), at.io);
-  } catch (platform::IoStop& stop) {
-    ExplainEmptyDatabase(file, stop);
-    throw;
-  }
-  platform::CloseFile(file, at.close);
+PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const DatabasePlaces& at) {
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), at.open);
+  const RecordBytes bytes = ReadDatabaseRecord(db, index, at);
+  CloseDatabase(db, at.close);
   return DecodeRecord(bytes);
 }
 
 }  // namespace
 
-Text DatabasePath(const Editor& editor) {
-  return platform::Cut(textout::UpperText(editor.DataPath) + kDatabaseFileName);
+Text DatabasePathIn(const Text& dataPath) {
+  return platform::Cut(textout::UpperText(dataPath) + kDatabaseFileName);
 }
+
+Text DatabasePath(const Editor& editor) { return DatabasePathIn(editor.DataPath); }
+
+OpenDatabase OpenDatabaseFile(platform::Dos& dos, const Text& path, Place place) {
+  platform::SetFileMode(dos, kExclusiveReadWrite);
+  return OpenDatabase{
+      platform::OpenRecordFile(dos, path, static_cast<std::uint32_t>(kRecordSize), place)};
+}
+
+std::uint32_t DatabaseRecordCount(OpenDatabase& db, Place place) {
+  return platform::RecordFileSize(db.file, place);
+}
+
+RecordBytes ReadDatabaseRecord(OpenDatabase& db, std::uint32_t index, const DatabasePlaces& at) {
+  platform::SeekRecord(db.file, index, at.seek);
+  RecordBytes bytes{};
+  try {
+    platform::ReadRecord(db.file, std::span<std::uint8_t>(bytes), at.io);
+  } catch (platform::IoStop& stop) {
+    ExplainEmptyDatabase(db.file, stop);
+    throw;
+  }
+  return bytes;
+}
+
+void WriteDatabaseRecord(OpenDatabase& db, std::uint32_t index, const RecordBytes& bytes,
+                         const DatabasePlaces& at) {
+  platform::SeekRecord(db.file, index, at.seek);
+  platform::WriteRecord(db.file, std::span<const std::uint8_t>(bytes), at.io);
+}
+
+// The journal of changes takes its entry from the change here, before the write.
+void WriteRecordChange(OpenDatabase& db, const RecordChange& change, const DatabasePlaces& at) {
+  WriteDatabaseRecord(db, change.index, change.after, at);
+}
+
+void CloseDatabase(OpenDatabase& db, Place place) { platform::CloseFile(db.file, place); }
 
 void ReadCurrentRecord(Editor& editor) {
   editor.EditRecord = ReadRecordAt(editor, editor.CurrentIndex, kReadCurrent);
 }
 
 void WriteCurrentRecord(Editor& editor) {
-  platform::DosFile file = OpenDatabase(editor, kWriteCurrent.open);
-  platform::SeekRecord(file, editor.CurrentIndex, kWriteCurrent.seek);
-  const RecordBytes bytes = EncodeRecord(editor.EditRecord);
-  platform::WriteRecord(file, std::span<const std::uint8_t>(bytes), kWriteCurrent.io);
-  platform::CloseFile(file, kWriteCurrent.close);
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kWriteCurrent.open);
+  WriteDatabaseRecord(db, editor.CurrentIndex, EncodeRecord(editor.EditRecord), kWriteCurrent);
+  CloseDatabase(db, kWriteCurrent.close);
 }
 
 void ReadSearchRecord(Editor& editor, std::uint32_t index) {
@@ -91,15 +109,15 @@ void ReadSearchRecord(Editor& editor, std::uint32_t index) {
 // and a file that is not there counts 1 as always, while any other refusal
 // stops the program as the open would after a successful FileExists.
 std::uint32_t RecordCount(Editor& editor) {
-  platform::DosFile file;
+  OpenDatabase db;
   try {
-    file = OpenDatabase(editor, kCountOpen);
+    db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kCountOpen);
   } catch (const platform::IoStop&) {
     if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return 1;
     throw;
   }
-  const std::uint32_t count = platform::RecordFileSize(file, kCountSize);
-  platform::CloseFile(file, kCountClose);
+  const std::uint32_t count = DatabaseRecordCount(db, kCountSize);
+  CloseDatabase(db, kCountClose);
   return count;
 }
 

@@ -1,15 +1,58 @@
-// KESHPLAY.DAT: each access opens the file exclusively (mode 18), does one
-// thing and closes it; nothing is held open and the count is never cached.
+// KESHPLAY.DAT, opened exclusively (mode 18) and closed again around the work
+// that needs it. The screen does one thing per open: each of its accesses opens
+// the file, reads, writes or counts once and closes it; nothing is held open
+// between keys and the count is never cached. A command of the command line
+// holds one open for its whole work, so the module never sees half of it.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "editor/editor_state.h"
+#include "platform/dos/file_opening.h"
+#include "platform/io_stop.h"
 
 namespace editor {
 
+// The places of one kind of access, so a run-time error report names it.
+struct DatabasePlaces {
+  platform::Place open, seek, io, close;
+};
+
+// The database while it is held open; dropped by a stop, it is closed silently.
+struct OpenDatabase {
+  platform::DosFile file;
+};
+
+// What a command changes in one record: the bytes it held, read under the same
+// open, and the bytes it is to hold. `command` names the command that made the
+// change ("set", "reset", "delete", "import").
+struct RecordChange {
+  std::uint32_t index = 0;
+  RecordBytes before{};
+  RecordBytes after{};
+  std::string_view command;
+};
+
+// "KESHPLAY.DAT" behind a data directory as PLYEDIT.CFG gives it: upper-cased,
+// no separator put in.
+Text DatabasePathIn(const Text& dataPath);
 // Upper-cased DataPath followed by "KESHPLAY.DAT", rebuilt at every access.
 Text DatabasePath(const Editor& editor);
+
+// The open-once form. The open has the database's sharing mode whatever mode
+// the run had set before.
+OpenDatabase OpenDatabaseFile(platform::Dos& dos, const Text& path, platform::Place place);
+// Whole records in the file; bytes behind the last whole record are not counted.
+std::uint32_t DatabaseRecordCount(OpenDatabase& db, platform::Place place);
+RecordBytes ReadDatabaseRecord(OpenDatabase& db, std::uint32_t index, const DatabasePlaces& at);
+void WriteDatabaseRecord(OpenDatabase& db, std::uint32_t index, const RecordBytes& bytes,
+                         const DatabasePlaces& at);
+// The one write of every command's record change.
+void WriteRecordChange(OpenDatabase& db, const RecordChange& change, const DatabasePlaces& at);
+void CloseDatabase(OpenDatabase& db, platform::Place place);
+
+// The screen's accesses, each under an open of its own.
 void ReadCurrentRecord(Editor& editor);
 void WriteCurrentRecord(Editor& editor);
 void ReadSearchRecord(Editor& editor, std::uint32_t index);

@@ -12,38 +12,38 @@ namespace editor {
 
 namespace {
 
-void Advise(Editor& editor, const char* text) {
-  platform::ShowMessage(editor.machine, "Advisory:", text);
-}
-
-void ZeroWithAdvisory(Editor& editor, const FieldRow& field, const char* text) {
-  StoreFieldNumber(editor.EditRecord, field, 0);
-  Advise(editor, text);
-}
-
 // Each field is compared at its own width, widened: the bytes as unsigned,
 // the 16- and 32-bit fields as signed, so 255 in a byte counts as above zero.
-void ApplyResetRule(Editor& editor, const FieldRow& field) {
-  PlayerRecord& r = editor.EditRecord;
+void ApplyResetRule(PlayerRecord& r, const FieldRow& field, const ResetAdvisor& advise) {
   const FieldReset& reset = field.reset;
   switch (reset.rule) {
     case ResetRule::Kept: return;
     case ResetRule::SetTo160:
       StoreFieldNumber(r, field, kResetPlayerNumber);
-      Advise(editor, reset.advisory);
+      advise(reset.advisory);
       return;
     case ResetRule::ClearedSilently: StoreFieldNumber(r, field, 0); return;
     case ResetRule::ZeroWhenBelowThenAbove:
       // A negative field meets this step, so the one below no longer holds.
-      if (FieldNumber(r, field) < 0) ZeroWithAdvisory(editor, field, reset.negativeAdvisory);
+      if (FieldNumber(r, field) < 0) {
+        StoreFieldNumber(r, field, 0);
+        advise(reset.negativeAdvisory);
+      }
       [[fallthrough]];
     case ResetRule::ZeroWhenAbove:
-      if (FieldNumber(r, field) > 0) ZeroWithAdvisory(editor, field, reset.advisory);
+      if (FieldNumber(r, field) > 0) {
+        StoreFieldNumber(r, field, 0);
+        advise(reset.advisory);
+      }
       return;
   }
 }
 
 }  // namespace
+
+void ApplyResetRules(PlayerRecord& record, const ResetAdvisor& advise) {
+  for (std::string_view name : ResetOrder()) ApplyResetRule(record, *FindFieldNamed(name), advise);
+}
 
 void ResetPlayerStats(Editor& editor) {
   platform::MoveCursor(editor.machine.console, 5, 19);
@@ -52,7 +52,9 @@ void ResetPlayerStats(Editor& editor) {
   platform::Pause(editor.machine, 3000);
 
   // Every advisory is acknowledged before the next field is looked at.
-  for (std::string_view name : ResetOrder()) ApplyResetRule(editor, *FindFieldNamed(name));
+  ApplyResetRules(editor.EditRecord, [&editor](const char* advisory) {
+    platform::ShowMessage(editor.machine, "Advisory:", advisory);
+  });
 }
 
 // The screen shows the reset values before the write, so a write that stops

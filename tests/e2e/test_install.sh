@@ -3,7 +3,9 @@
 # does, and checks that a sysop gets a working tool: the files where Unix tools
 # keep theirs, a manual page that renders cleanly, and an installed program
 # that starts and, with PLYEDIT.CFG naming an empty data directory, leaves the
-# missing-database report on the terminal and ends with status 0.
+# missing-database report on the terminal and ends with status 0. Then
+# `make uninstall` takes it all away again, staged installs (DESTDIR) too;
+# and the Debian package holds the same files in Debian's form.
 # $1 is the built binary; its build directory is the one holding CMakeCache.txt.
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -19,31 +21,52 @@ while [ ! -e "$build_dir/CMakeCache.txt" ]; do
 done
 tmp=$E2E_DIR
 
+# Every install writes the build's install_manifest.txt, the list that
+# `make uninstall` works from: the developer's own `make install` is kept.
+manifest="$build_dir/install_manifest.txt"
+if [ -e "$manifest" ]; then
+  cp -p "$manifest" "$tmp/manifest.kept"
+  trap 'cp -p "$tmp/manifest.kept" "$manifest"; e2e_cleanup' EXIT
+else
+  trap 'rm -f "$manifest"; e2e_cleanup' EXIT
+fi
+
+# make uninstall, with DESTDIR; through the Makefile when the build is the
+# one it works on.
+uninstall() {
+  if [ "$build_dir" = "$source_dir/build" ] && command -v make >/dev/null 2>&1; then
+    make -s --no-print-directory -C "$source_dir" uninstall DESTDIR="$1"
+  else
+    DESTDIR="$1" cmake -P "$build_dir/cmake_uninstall.cmake"
+  fi
+}
+
 # --- the files land where they belong ---------------------------------------
 prefix="$tmp/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
 
 [ -x "$prefix/bin/plyedit" ] || fail "bin/plyedit missing or not executable"
-for pair in "share/man/man1/plyedit.1:doc/plyedit.1" \
-            "share/doc/plyedit/README.md:README.md" \
+for pair in "share/doc/plyedit/README.md:README.md" \
             "share/doc/plyedit/LICENSE:LICENSE"; do
   installed="$prefix/${pair%%:*}"
   [ -f "$installed" ] || fail "${pair%%:*} missing"
   cmp -s "$installed" "$source_dir/${pair#*:}" || fail "${pair%%:*} differs from ${pair#*:}"
 done
+page="$prefix/share/man/man1/plyedit.1.gz"
+[ -f "$page" ] || fail "share/man/man1/plyedit.1.gz missing"
+gzip -dc "$page" | cmp -s - "$source_dir/doc/plyedit.1" || fail "plyedit.1.gz is not doc/plyedit.1 compressed"
 e2e_note "bin/plyedit, the manual page, the README and the licence are installed"
 
 # --- the manual page --------------------------------------------------------
 if man --version >/dev/null 2>&1; then
-  page="$prefix/share/man/man1/plyedit.1"
   warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l failed: $warnings"
   [ -z "$warnings" ] || fail "man --warnings printed: $warnings"
   # Found by name under the prefix, as `man plyedit` finds it after an install.
   found=$(MANPATH="$prefix/share/man" man -w plyedit 2>/dev/null) || fail "man -w plyedit found nothing"
   [ "$found" = "$page" ] || fail "man -w plyedit gave $found"
   rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-  for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" ENVIRONMENT NOTES EXAMPLE; do
+  for section in NAME SYNOPSIS DESCRIPTION COMMANDS FILES "EXIT STATUS" ENVIRONMENT NOTES EXAMPLE; do
     grep -q "^$section\$" <<<"$rendered" || fail "the page has no $section section"
   done
   e2e_note "the manual page renders without warnings and man finds it by name"
@@ -52,8 +75,9 @@ else
 fi
 
 # --- the Debian package ----------------------------------------------------
-# The same files under /usr, and a Depends line that names exactly the packages
-# of the shared libraries the packed program needs beyond the C and C++ run time.
+# The same files under /usr, the licence as Debian's copyright file, the
+# changelog of the version packed, and a Depends line that names exactly the
+# packages of the shared libraries the packed program needs.
 if command -v dpkg-deb >/dev/null 2>&1 && command -v cpack >/dev/null 2>&1; then
   cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1 ||
     { cat "$tmp/cpack.log" >&2; fail "cpack failed"; }
@@ -61,20 +85,31 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v cpack >/dev/null 2>&1; then
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack wrote no plyedit_*.deb"
   deb=${debs[0]}
   files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-  expected_files=$(printf '%s\n' ./usr/bin/plyedit ./usr/share/doc/plyedit/LICENSE \
-    ./usr/share/doc/plyedit/README.md ./usr/share/man/man1/plyedit.1)
+  expected_files=$(printf '%s\n' ./usr/bin/plyedit ./usr/share/doc/plyedit/README.md \
+    ./usr/share/doc/plyedit/changelog.Debian.gz ./usr/share/doc/plyedit/copyright \
+    ./usr/share/lintian/overrides/plyedit ./usr/share/man/man1/plyedit.1.gz)
   [ "$files" = "$expected_files" ] || fail "the package holds:
 $files"
 
   dpkg-deb -x "$deb" "$tmp/unpacked" || fail "dpkg-deb -x failed"
+  doc="$tmp/unpacked/usr/share/doc/plyedit"
+  # The copyright file's licence paragraph, one space in and "." for a blank
+  # line, is LICENSE's text word for word.
+  licence=$(sed -n '/^License: Expat$/,/^$/{/^ /p}' "$doc/copyright" | sed 's/^ //; s/^\.$//')
+  expected_licence=$(sed '1,/^Copyright (c)/d' "$source_dir/LICENSE" | sed '1{/^$/d}')
+  [ -n "$licence" ] && [ "$licence" = "$expected_licence" ] ||
+    fail "the copyright file's licence is not LICENSE's: $(diff <(echo "$expected_licence") <(echo "$licence") | head -5)"
+  holder=$(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")
+  grep -qx "Copyright: $holder" "$doc/copyright" || fail "the copyright file does not name $holder"
+  newest=$(gzip -dc "$doc/changelog.Debian.gz" | head -1)
+  version=$(dpkg-deb -f "$deb" Version)
+  [[ $newest == "plyedit ($version) "* ]] || fail "the changelog begins \"$newest\", the package is $version"
+  gzip -dc "$tmp/unpacked/usr/share/man/man1/plyedit.1.gz" | cmp -s - "$source_dir/doc/plyedit.1" ||
+    fail "the package's manual page is not doc/plyedit.1"
+
   arch=$(dpkg --print-architecture)
   needed_packages=()
   for soname in $(readelf -d "$tmp/unpacked/usr/bin/plyedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    case "$soname" in
-      libc.so.* | libm.so.* | libstdc++.so.* | libgcc_s.so.* | ld-linux*) continue ;;
-      # A sanitizer build's run time; no package is ever made from one.
-      libasan.so.* | libubsan.so.* | liblsan.so.* | libtsan.so.*) continue ;;
-    esac
     owner=$(dpkg -S "*/$soname" 2>/dev/null | sed -n "s/^\([^:]*\):$arch: .*/\1/p" | sort -u | head -1)
     [ -n "$owner" ] || fail "no installed package holds $soname"
     needed_packages+=("$owner")
@@ -83,7 +118,7 @@ $files"
   declared=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -v '^$' | sort -u)
   needed=$(printf '%s\n' "${needed_packages[@]}" | grep -v '^$' | sort -u || true)
   [ "$declared" = "$needed" ] || fail "Depends: $depends; the program needs: $(echo $needed)"
-  e2e_note "the package holds the files under /usr and depends on: $(echo $declared)"
+  e2e_note "the package holds the files under /usr, the licence and changelog in Debian's form, and depends on: $(echo $declared)"
 else
   echo "SKIP: no dpkg-deb or cpack; the package is not built"
 fi
@@ -104,3 +139,25 @@ e2e_expect_row 6 "  PLYEDIT looked for this file, which was not found:"
 e2e_expect_row 7 "    $looked_for"
 [ -z "$(ls -A "$data")" ] || fail "the program created files in the data directory: $(ls -A "$data")"
 e2e_note "the installed program shows the missing-database report and ends with 0"
+
+# --- make uninstall ----------------------------------------------------------
+# Everything the install put down goes, and the program's own documentation
+# directory with it; the directories shared with other programs stay.
+uninstall "" >"$tmp/uninstall.log" 2>&1 || { cat "$tmp/uninstall.log" >&2; fail "make uninstall failed"; }
+left=$(find "$prefix" ! -type d)
+[ -z "$left" ] || fail "make uninstall left: $left"
+[ ! -e "$prefix/share/doc/plyedit" ] || fail "make uninstall left share/doc/plyedit/"
+[ -d "$prefix/bin" ] || fail "make uninstall removed bin/, which other programs share"
+e2e_note "make uninstall removes every installed file and share/doc/plyedit/"
+
+# A staged install is removed from under the same DESTDIR; the prefix itself
+# exists nowhere on this machine, so a DESTDIR left out removes nothing.
+stage="$tmp/stage"
+staged_prefix="/nonexistent-plyedit-$$/usr/local"
+DESTDIR="$stage" cmake --install "$build_dir" --prefix "$staged_prefix" >"$tmp/install.log" 2>&1 ||
+  { cat "$tmp/install.log" >&2; fail "cmake --install with DESTDIR failed"; }
+[ -x "$stage$staged_prefix/bin/plyedit" ] || fail "DESTDIR install: bin/plyedit missing"
+uninstall "$stage" >"$tmp/uninstall.log" 2>&1 || { cat "$tmp/uninstall.log" >&2; fail "make uninstall DESTDIR=... failed"; }
+left=$(find "$stage" ! -type d)
+[ -z "$left" ] || fail "make uninstall DESTDIR=... left: $left"
+e2e_note "make uninstall DESTDIR=... removes the staged install"

@@ -26,6 +26,10 @@ seeds=(
   'editor/credits.cpp|#include "platform/terminal/terminal_host.h"'
   'editor/credits.cpp|#include <curses.h>'
   'platform/toolkit/box.cpp|#include <ncursesw/curses.h>'
+  'cli/routing.cpp|#include "platform/terminal/terminal_host.h"'
+  'cli/routing.cpp|#include "platform/run_on_terminal.h"'
+  'cli/routing.cpp|#include "platform/toolkit/dialogs.h"'
+  'editor/credits.cpp|#include "cli/routing.h"'
 )
 for seed in "${seeds[@]}"; do
   file=${seed%%|*}

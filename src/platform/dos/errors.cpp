@@ -18,6 +18,10 @@ void IgnoreFileSizeSignal() {
   sigaction(SIGXFSZ, &action, nullptr);
 }
 
+bool IsInUseStop(const IoStop& stop) {
+  return stop.code() == doserr::AccessDenied && stop.reason() == kInUseReason;
+}
+
 namespace dosimpl {
 
 int DosError(int err, Doing doing) {

@@ -15,6 +15,12 @@ class SysCalls;
 // the program with SIGXFSZ: main calls this once at start.
 void IgnoreFileSizeSignal();
 
+// The plain words of error 5 when another program holds the file locked; a
+// caller that says this in its own words tells it from the other refusals by them.
+inline constexpr const char* kInUseReason = "it is in use by another program";
+// Whether the stop is a refusal because another program holds the file.
+bool IsInUseStop(const IoStop& stop);
+
 namespace dosimpl {
 
 // What the program was doing when the system refused: the same errno means a

@@ -68,7 +68,7 @@ void LockWholeFile(SysCalls& sys, int fd, int type, const Text& name, Place plac
 #endif
     CloseQuietly(sys, fd);
     if (err == EACCES || err == EAGAIN) {
-      Stop(doserr::AccessDenied, place, "open", name, "it is in use by another program");
+      Stop(doserr::AccessDenied, place, "open", name, kInUseReason);
     }
     Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
@@ -26,6 +27,8 @@ int SysCalls::Stat(const char* path, struct stat* st) { return ::stat(path, st);
 int SysCalls::Lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
 int SysCalls::Lock(int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); }
 int SysCalls::Unlink(const char* path) { return ::unlink(path); }
+int SysCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int SysCalls::Fsync(int fd) { return ::fsync(fd); }
 int SysCalls::ReadDirectory(const char* path, std::vector<std::string>& names) {
   DIR* dir = ::opendir(path);
   if (!dir) return -1;

@@ -32,6 +32,8 @@ class SysCalls {
   // fcntl with a struct flock (F_SETLK, F_OFD_SETLK and the like).
   virtual int Lock(int fd, int command, struct flock* lock);
   virtual int Unlink(const char* path);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Fsync(int fd);
   // The names in a directory, "." and ".." left out.
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
 };

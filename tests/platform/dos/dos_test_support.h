@@ -52,7 +52,9 @@ enum class Call {
   Lstat,
   Lock,
   Unlink,
-  ReadDirectory
+  ReadDirectory,
+  Rename,
+  Fsync
 };
 
 // The real system, except that the nth call of a kind (counted from 1) fails
@@ -140,6 +142,14 @@ class FaultySysCalls : public SysCalls {
   int Unlink(const char* path) override {
     if (const Fault* f = Hit(Call::Unlink)) return Fail(*f);
     return SysCalls::Unlink(path);
+  }
+  int Rename(const char* from, const char* to) override {
+    if (const Fault* f = Hit(Call::Rename)) return Fail(*f);
+    return SysCalls::Rename(from, to);
+  }
+  int Fsync(int fd) override {
+    if (const Fault* f = Hit(Call::Fsync)) return Fail(*f);
+    return SysCalls::Fsync(fd);
   }
 
  private:

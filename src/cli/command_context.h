@@ -1,0 +1,22 @@
+// What a command of the command line works with: the DOS file services, its
+// streams, and how the operator's terminal shows text.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "platform/dos/file_opening.h"
+
+namespace cli {
+
+struct CommandContext {
+  platform::Dos& dos;
+  std::ostream& out;
+  std::ostream& err;
+  std::istream& in;
+  // The locale's character set is UTF-8: readable names show the PC's glyphs,
+  // otherwise their ASCII stand-ins. Exports and JSON are UTF-8 either way.
+  bool utf8 = true;
+};
+
+}  // namespace cli

@@ -1,0 +1,254 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "cli/command_database.h"
+#include "cli/command_error.h"
+#include "cli/delete_command.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/list_command.h"
+#include "cli/name_text.h"
+#include "cli/reset_command.h"
+#include "cli/set_command.h"
+#include "cli/show_command.h"
+#include "editor/editor_state.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kTryHelp = "Try 'plyedit --help'.";
+
+// The help lists each command with its arguments, as it is typed.
+class CommandsFormatter : public CLI::Formatter {
+ public:
+  std::map<std::string, std::string> synopses;
+
+  std::string make_subcommand(const CLI::App* sub) const override {
+    const auto it = synopses.find(sub->get_name());
+    std::stringstream out;
+    CLI::detail::format_help(out, it == synopses.end() ? sub->get_name() : it->second,
+                             sub->get_description(), column_width_);
+    return out.str();
+  }
+};
+
+// What the options and arguments were read into.
+struct Arguments {
+  std::string dataDirectory;
+  std::string listFormat = "table";
+  std::string showFormat = "text";
+  std::string exportFormat = "json";
+  std::string number;  // N, checked by RecordNumber
+  std::string file;
+  std::vector<std::string> assignments;
+  bool debug = false;
+  bool dryRun = false;
+};
+
+struct Commands {
+  CLI::App* list;
+  CLI::App* show;
+  CLI::App* exportRecords;
+  CLI::App* set;
+  CLI::App* reset;
+  CLI::App* remove;
+  CLI::App* import;
+  CLI::Option* data;
+};
+
+Commands DefineCommands(CLI::App& app, Arguments& a) {
+  Commands c{};
+  auto formatter = std::make_shared<CommandsFormatter>();
+  formatter->column_width(38);
+  formatter->label("SUBCOMMAND", "COMMAND");
+  formatter->synopses = {
+      {"list", "list [--format table|csv|json]"},
+      {"show", "show N [--format text|json]"},
+      {"export", "export [--format json|csv] [FILE]"},
+      {"set", "set N FIELD=VALUE... [--debug]"},
+      {"reset", "reset N"},
+      {"delete", "delete N --debug"},
+      {"import", "import FILE [--dry-run] [--debug]"},
+  };
+  app.formatter(formatter);
+  app.set_help_flag("-h,--help", "Print this help and exit");
+  app.set_version_flag("-V,--version", VersionLine(), "Print the version and exit");
+  c.data = app.add_option("--data", a.dataDirectory,
+                          "The module's data directory (default: PLYEDIT.CFG's line)");
+  c.data->type_name("DIR");
+  // At most one command; none is told after the parse, so that an unknown
+  // option is named first.
+  app.require_subcommand(0, 1);
+  // --data may stand after the command too.
+  app.fallthrough();
+
+  const auto record = [&a](CLI::App* command) {
+    command->add_option("N", a.number, "Record number, from 1, as the screen shows it")
+        ->required()
+        ->type_name("");
+  };
+  // The first of the names is the default.
+  const auto format = [](CLI::App* command, std::string& into, std::vector<std::string> names) {
+    std::string shown;
+    for (const std::string& name : names) shown += (shown.empty() ? "" : ", ") + name;
+    command->add_option("--format", into, "Output format: " + shown + " (default " + into + ")")
+        ->check(CLI::IsMember(names));
+  };
+
+  c.list = app.add_subcommand("list", "Every record on a line, deleted ones marked");
+  format(c.list, a.listFormat, {"table", "csv", "json"});
+
+  c.show = app.add_subcommand("show", "Record N, all nineteen fields");
+  record(c.show);
+  format(c.show, a.showFormat, {"text", "json"});
+
+  c.exportRecords = app.add_subcommand("export", "Every record, field and byte, for import");
+  format(c.exportRecords, a.exportFormat, {"json", "csv"});
+  c.exportRecords->add_option("FILE", a.file, "Where to write (standard output when absent or -)")
+      ->type_name("");
+
+  c.set = app.add_subcommand("set", "Change fields of record N, in their ranges");
+  record(c.set);
+  c.set
+      ->add_option("FIELD=VALUE", a.assignments,
+                   "A field by its code name (GoldCoins) or screen key (A), in any case")
+      ->required()
+      ->type_name("");
+  c.set->add_flag("--debug", a.debug, "Allow the player number to change, as /DEBUG does");
+
+  c.reset = app.add_subcommand("reset", "Reset the statistics of record N (the screen's *)");
+  record(c.reset);
+
+  c.remove = app.add_subcommand("delete", "Mark record N deleted (the screen's X)");
+  record(c.remove);
+  c.remove->add_flag("--debug", a.debug, "Allow the delete mark, as /DEBUG does");
+
+  c.import = app.add_subcommand("import", "Apply a JSON export, checked as set checks");
+  c.import->add_option("FILE", a.file, "The export (- for standard input)")
+      ->required()
+      ->type_name("");
+  c.import->add_flag("--dry-run", a.dryRun, "Tell what would change and write nothing");
+  c.import->add_flag("--debug", a.debug, "Allow player numbers to change, as /DEBUG does");
+
+  for (CLI::App* command : {c.list, c.show, c.exportRecords, c.set, c.reset, c.remove, c.import}) {
+    command->group("Commands");
+  }
+  app.footer(
+      "N is a record number as the screen shows it, from 1. FIELD is a code name (GoldCoins)\n"
+      "or a screen key (A). Without a command, or with /DEBUG, plyedit runs the full-screen\n"
+      "editor. Exit status: 0 success; 1 an error, nothing written; 2 a usage error.\n"
+      "See plyedit(1) for more.");
+  return c;
+}
+
+// N as given: decimal digits only; anything else is a usage error.
+std::uint64_t RecordNumber(const std::string& command, const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 18 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) {
+    throw CommandError(
+        "plyedit " + command + ": N must be a record number, not \"" + Printable(text) + "\"",
+        kExitUsage);
+  }
+  return std::stoull(text);
+}
+
+int Dispatch(CommandContext& context, const Commands& c, const Arguments& a) {
+  std::optional<std::string> data;
+  if (c.data->count() > 0) data = a.dataDirectory;
+  if (c.remove->parsed() && !a.debug) {
+    throw CommandError(
+        "plyedit delete: marking a record deleted needs --debug (as X on the screen needs /DEBUG)",
+        kExitUsage);
+  }
+  const CLI::App* chosen = nullptr;
+  for (const CLI::App* command :
+       {c.list, c.show, c.exportRecords, c.set, c.reset, c.remove, c.import}) {
+    if (command->parsed()) chosen = command;
+  }
+  if (!chosen) {
+    throw CommandError(
+        "plyedit: a command is needed: list, show, export, set, reset, delete or import",
+        kExitUsage);
+  }
+  const std::string name = chosen->get_name();
+  const std::uint64_t number = a.number.empty() ? 0 : RecordNumber(name, a.number);
+  const platform::Text path = FindDatabasePath(context, data);
+  if (chosen == c.list) {
+    const ListFormat format = a.listFormat == "csv"    ? ListFormat::Csv
+                              : a.listFormat == "json" ? ListFormat::Json
+                                                       : ListFormat::Table;
+    return RunList(context, path, format);
+  }
+  if (chosen == c.show) {
+    return RunShow(context, path, number,
+                   a.showFormat == "json" ? ShowFormat::Json : ShowFormat::Plain);
+  }
+  if (chosen == c.exportRecords) {
+    return RunExport(context, path,
+                     a.exportFormat == "csv" ? ExportFormat::Csv : ExportFormat::Json, a.file);
+  }
+  if (chosen == c.set) return RunSet(context, path, number, a.assignments, a.debug);
+  if (chosen == c.reset) return RunReset(context, path, number);
+  if (chosen == c.remove) return RunDelete(context, path, number);
+  return RunImport(context, path, a.file, a.dryRun, a.debug);
+}
+
+void Report(CommandContext& context, const CommandError& error) {
+  for (const std::string& line : error.lines()) context.err << line << "\n";
+  if (error.status() == kExitUsage) context.err << kTryHelp << "\n";
+}
+
+}  // namespace
+
+std::string VersionLine() {
+  // The screen's version text is "v1.17 Beta".
+  return std::string("plyedit ") + (editor::kVersionText + 1);
+}
+
+int RunCommandLine(const std::vector<std::string>& args, CommandContext& context) {
+  CLI::App app("PLYEDIT, the player database editor of MORV Keshal: commands for scripts.",
+               "plyedit");
+  Arguments arguments;
+  const Commands commands = DefineCommands(app, arguments);
+  int status = kExitSuccess;
+  try {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+      app.parse(reversed);
+    } catch (const CLI::CallForHelp& help) {
+      return app.exit(help, context.out, context.err);
+    } catch (const CLI::CallForVersion& version) {
+      return app.exit(version, context.out, context.err);
+    } catch (const CLI::ParseError& e) {
+      throw CommandError(std::string("plyedit: ") + e.what(), kExitUsage);
+    }
+    status = Dispatch(context, commands, arguments);
+  } catch (const CommandError& error) {
+    Report(context, error);
+    return error.status();
+  } catch (const platform::IoStop& stop) {
+    context.err << StopLine(stop) << "\n";
+    return kExitError;
+  } catch (const std::exception& e) {
+    context.err << "plyedit: " << e.what() << "\n";
+    return kExitError;
+  }
+  context.out.flush();
+  if (!context.out) {
+    context.err << "plyedit: the output could not be written\n";
+    return kExitError;
+  }
+  return status;
+}
+
+}  // namespace cli

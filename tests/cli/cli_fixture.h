@@ -1,0 +1,100 @@
+// The command line run as main runs it, on a temporary data directory that is
+// also the current directory: the arguments in, the exit status and both
+// streams out, the database's bytes before and after.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_context.h"
+#include "cli/command_line.h"
+#include "editor/editor_fixture.h"
+#include "editor/player_record.h"
+
+namespace cli::testing {
+
+namespace fs = std::filesystem;
+using editor::PlayerRecord;
+using editor::testing::ReadFileBytes;
+using editor::testing::WriteFileBytes;
+
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Ran& r) {
+  return os << "status " << r.status << "\n--- out ---\n" << r.out << "--- err ---\n" << r.err;
+}
+
+// Three players the tests know by heart. The second's game name carries
+// colour codes and a tail of a longer old name behind its length; the third
+// is marked deleted.
+inline std::vector<PlayerRecord> ThreePlayers() {
+  PlayerRecord a;
+  a.RealName.Set("Tamsin Blackwood");
+  a.GameName.Set("`!Thorn`%weaver");
+  a.PlayerNumber = 1;
+  a.VisitsToday = 2;
+  a.MaxHitPoints = 2400;
+  a.Strength = 1850;
+  a.Defense = 1620;
+  a.GoldCoins = 1250000;
+  a.WisdomPoints = 48200;
+  a.Adoptions = -7;
+  a.FairyRescue = 1;
+
+  PlayerRecord b;
+  b.RealName.Set(
+      "Ren\x82"
+      "e Falconer");
+  b.GameName.Set("`#Lady Falconer the Grey");
+  b.GameName.Set("`#Lady Falconer");
+  b.PlayerNumber = 3;
+  b.MaxHitPoints = -300;
+  b.GoldCoins = 2000000000;
+  b.KidsLost = 255;
+  b.FairyRescue = 7;
+
+  PlayerRecord c;
+  c.RealName.Set("Gerrit Stonemantle");
+  c.GameName.Set("`8Stonemantle");
+  c.RealName.Set("X");
+  c.GameName.Set("* DELETED *");
+  c.PlayerNumber = 160;
+  return {a, b, c};
+}
+
+class CliFixture : public editor::testing::EditorFixture {
+ protected:
+  CliFixture() {
+    WriteDatabase(ThreePlayers());
+    WriteConfiguration(dir.string() + "/\r\n");
+  }
+
+  Ran Run(std::vector<std::string> args, const std::string& input = "") {
+    std::ostringstream out, err;
+    std::istringstream in(input);
+    CommandContext context{dos, out, err, in, utf8};
+    Ran ran;
+    ran.status = RunCommandLine(args, context);
+    ran.out = out.str();
+    ran.err = err.str();
+    return ran;
+  }
+
+  std::vector<std::uint8_t> RecordBytesAt(std::size_t index) const {
+    const std::vector<std::uint8_t> all = DatabaseBytes();
+    return {all.begin() + static_cast<long>(index * editor::kRecordSize),
+            all.begin() + static_cast<long>((index + 1) * editor::kRecordSize)};
+  }
+
+  platform::Dos dos;
+  bool utf8 = true;
+};
+
+}  // namespace cli::testing

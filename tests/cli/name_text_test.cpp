@@ -1,0 +1,112 @@
+// Names between the file's PC characters and UTF-8: the export's mapping goes
+// back to the same bytes for every byte; readable names are what the screen
+// shows; typed text the PC lacks is refused, not mangled.
+#include "cli/name_text.h"
+
+#include <gtest/gtest.h>
+
+namespace cli::testing {
+namespace {
+
+TEST(NameText, ReversibleUnicodeOfSomeBytes) {
+  struct Case {
+    std::string cp437;
+    std::string utf8;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Ren\x82"
+            "e",
+            "Ren\u00e9e"},
+           {std::string("a\0b", 3), std::string("a\0b", 3)},
+           {"\x01\x1f\x7f", "\u263a\u25bc\u2302"},
+           {"\xb0\xdb\xff", "\u2591\u2588\u00a0"},
+           {"`!Thorn~", "`!Thorn~"},
+       }) {
+    EXPECT_EQ(ReversibleUnicode(c.cp437), c.utf8) << c.cp437;
+    const Cp437Encoding back = EncodeCp437(c.utf8);
+    ASSERT_TRUE(back.bytes) << c.utf8 << ": " << back.problem;
+    EXPECT_EQ(*back.bytes, c.cp437);
+  }
+}
+
+TEST(NameText, EveryByteComesBackFromItsUnicode) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const Cp437Encoding back = EncodeCp437(ReversibleUnicode(all));
+  ASSERT_TRUE(back.bytes) << back.problem;
+  EXPECT_EQ(*back.bytes, all);
+}
+
+TEST(NameText, TextThePcLacksOrThatIsNoUtf8IsRefused) {
+  struct Case {
+    std::string utf8;
+    std::string problem;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"snow\u2603man", "the PC character set has no U+2603 \"\u2603\""},
+           {"line\nbreak", "the PC character set has no U+000A"},
+           {"tab\there", "the PC character set has no U+0009"},
+           {"c1\u0085", "the PC character set has no U+0085"},
+           {"\xff", "it is not valid UTF-8"},
+           {"\xc3", "it is not valid UTF-8"},
+           {"\xc0\xaf", "it is not valid UTF-8"},          // an overlong "/"
+           {"\xed\xa0\x80", "it is not valid UTF-8"},      // a surrogate
+           {"\xf4\x90\x80\x80", "it is not valid UTF-8"},  // beyond U+10FFFF
+       }) {
+    const Cp437Encoding e = EncodeCp437(c.utf8);
+    EXPECT_FALSE(e.bytes) << c.utf8;
+    EXPECT_EQ(e.problem, c.problem) << c.utf8;
+  }
+}
+
+TEST(NameText, ReadableNamesAreWhatTheScreenShows) {
+  struct Case {
+    std::string stored;
+    std::string utf8;
+    std::string ascii;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"`!Thorn`%weaver", "Thornweaver", "Thornweaver"},
+           {"Ren\x82"
+            "e",
+            "Ren\u00e9e", "Renee"},
+           {"~C0BBlue", "Blue", "Blue"},
+           {"bell\x07 esc\x1b", "bell\u2022 esc\u2190", "bell* esc<"},
+           {std::string("nul\0!", 5), "nul !", "nul !"},
+           {"\x7f", "\u2302", "^"},
+       }) {
+    EXPECT_EQ(ReadableName(c.stored, true), c.utf8) << c.stored;
+    EXPECT_EQ(ReadableName(c.stored, false), c.ascii) << c.stored;
+  }
+}
+
+TEST(NameText, ShownTextKeepsTheColourCodes) {
+  EXPECT_EQ(ShownText("`!Ren\x82", true), "`!Ren\u00e9");
+  EXPECT_EQ(ShownText("`!Ren\x82", false), "`!Rene");
+}
+
+TEST(NameText, DisplayWidthCountsCharactersNotBytes) {
+  EXPECT_EQ(DisplayWidth(""), 0u);
+  EXPECT_EQ(DisplayWidth("Ren\u00e9e"), 5u);
+  EXPECT_EQ(DisplayWidth("\u2591\u2592\u2593"), 3u);
+}
+
+TEST(NameText, PrintableEscapesControlsAndBrokenBytesOnly) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"plain", "plain"},
+           {"Ren\u00e9e \u2603", "Ren\u00e9e \u2603"},
+           {"esc\x1b[31m", "esc\\x1B[31m"},
+           {"del\x7f", "del\\x7F"},
+           {"csi\u009b", "csi\\xC2\\x9B"},
+           {"bad\xff", "bad\\xFF"},
+       }) {
+    EXPECT_EQ(Printable(c.text), c.shown) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace cli::testing
