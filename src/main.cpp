@@ -19,7 +19,7 @@ int RunCommands(const std::vector<std::string>& args) {
   std::setlocale(LC_CTYPE, "");
   const std::string codeset = nl_langinfo(CODESET);
   platform::Dos dos;
-  cli::CommandContext context{dos, std::cout, std::cerr, std::cin, codeset == "UTF-8"};
+  cli::CommandContext context{dos, std::cout, std::cerr, std::cin, codeset == "UTF-8", {}};
   return cli::RunCommandLine(args, context);
 }
 

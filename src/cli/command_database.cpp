@@ -38,6 +38,7 @@ CommandDatabase OpenForCommand(CommandContext& context, const Text& path) {
   database.db = editor::OpenDatabaseFile(context.dos, path, kOpen);
   database.count = editor::DatabaseRecordCount(database.db, kCount);
   database.hostPath = database.db.file.hostPath;
+  database.journal = &context.journal;
   return database;
 }
 
@@ -55,8 +56,8 @@ editor::RecordBytes ReadRecordBytes(CommandDatabase& database, std::uint32_t ind
   return editor::ReadDatabaseRecord(database.db, index, kRead);
 }
 
-void WriteChange(CommandDatabase& database, const editor::RecordChange& change) {
-  editor::WriteRecordChange(database.db, change, kWrite);
+std::string WriteChange(CommandDatabase& database, const editor::RecordChange& change) {
+  return editor::WriteRecordChange(database.db, *database.journal, change, kWrite);
 }
 
 void CloseForCommand(CommandDatabase& database) { editor::CloseDatabase(database.db, kClose); }

@@ -22,8 +22,9 @@ Text FindDatabasePath(CommandContext& context, const std::optional<std::string>&
 
 struct CommandDatabase {
   editor::OpenDatabase db;
-  std::uint32_t count = 0;  // whole records, counted once under the open
-  std::string hostPath;     // where the file was found on this machine
+  std::uint32_t count = 0;             // whole records, counted once under the open
+  std::string hostPath;                // where the file was found on this machine
+  editor::Journal* journal = nullptr;  // the context's, where every write is journaled
 };
 
 CommandDatabase OpenForCommand(CommandContext& context, const Text& path);
@@ -31,8 +32,9 @@ CommandDatabase OpenForCommand(CommandContext& context, const Text& path);
 // for a number the file does not hold.
 std::uint32_t RecordIndex(const CommandDatabase& database, std::uint64_t number);
 editor::RecordBytes ReadRecordBytes(CommandDatabase& database, std::uint32_t index);
-// The one write of a command's change to a record.
-void WriteChange(CommandDatabase& database, const editor::RecordChange& change);
+// The one write of a command's change to a record, journaled first; the id of
+// its journal entry, empty when none was appended.
+std::string WriteChange(CommandDatabase& database, const editor::RecordChange& change);
 void CloseForCommand(CommandDatabase& database);
 
 // Every record, read under one open that is closed again before anything is

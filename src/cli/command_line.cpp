@@ -12,12 +12,14 @@
 #include "cli/command_error.h"
 #include "cli/delete_command.h"
 #include "cli/export_command.h"
+#include "cli/history_command.h"
 #include "cli/import_command.h"
 #include "cli/list_command.h"
 #include "cli/name_text.h"
 #include "cli/reset_command.h"
 #include "cli/set_command.h"
 #include "cli/show_command.h"
+#include "cli/undo_command.h"
 #include "editor/editor_state.h"
 
 namespace cli {
@@ -46,7 +48,9 @@ struct Arguments {
   std::string listFormat = "table";
   std::string showFormat = "text";
   std::string exportFormat = "json";
-  std::string number;  // N, checked by RecordNumber
+  std::string historyFormat = "text";
+  std::string number;         // N, checked by RecordNumber
+  std::string historyRecord;  // R of history's --record, checked by RecordNumber
   std::string file;
   std::vector<std::string> assignments;
   bool debug = false;
@@ -61,7 +65,10 @@ struct Commands {
   CLI::App* reset;
   CLI::App* remove;
   CLI::App* import;
+  CLI::App* history;
+  CLI::App* undo;
   CLI::Option* data;
+  CLI::Option* historyRecord;
 };
 
 Commands DefineCommands(CLI::App& app, Arguments& a) {
@@ -77,6 +84,8 @@ Commands DefineCommands(CLI::App& app, Arguments& a) {
       {"reset", "reset N"},
       {"delete", "delete N --debug"},
       {"import", "import FILE [--dry-run] [--debug]"},
+      {"history", "history [N] [--record R] [--format text|json]"},
+      {"undo", "undo [--dry-run]"},
   };
   app.formatter(formatter);
   app.set_help_flag("-h,--help", "Print this help and exit");
@@ -138,7 +147,18 @@ Commands DefineCommands(CLI::App& app, Arguments& a) {
   c.import->add_flag("--dry-run", a.dryRun, "Tell what would change and write nothing");
   c.import->add_flag("--debug", a.debug, "Allow player numbers to change, as /DEBUG does");
 
-  for (CLI::App* command : {c.list, c.show, c.exportRecords, c.set, c.reset, c.remove, c.import}) {
+  c.history = app.add_subcommand("history", "The last N changes journaled (default 20)");
+  c.history->add_option("N", a.number, "How many, newest last")->type_name("");
+  c.historyRecord =
+      c.history->add_option("--record", a.historyRecord, "Only the changes of record R");
+  c.historyRecord->type_name("R");
+  format(c.history, a.historyFormat, {"text", "json"});
+
+  c.undo = app.add_subcommand("undo", "Put back the newest change journaled, not yet undone");
+  c.undo->add_flag("--dry-run", a.dryRun, "Tell what would be put back and write nothing");
+
+  for (CLI::App* command :
+       {c.list, c.show, c.exportRecords, c.set, c.reset, c.remove, c.import, c.history, c.undo}) {
     command->group("Commands");
   }
   app.footer(
@@ -161,6 +181,27 @@ std::uint64_t RecordNumber(const std::string& command, const std::string& text) 
   return std::stoull(text);
 }
 
+// history reads only the journal: it needs neither PLYEDIT.CFG nor the database.
+int DispatchHistory(CommandContext& context, const Arguments& a) {
+  const auto positive = [](const char* what, const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 10 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const std::uint64_t n = digits ? std::stoull(text) : 0;
+    if (n == 0 || n > UINT32_MAX) {
+      throw CommandError("plyedit history: " + std::string(what) +
+                             " must be a whole number from 1 to 4294967295, not \"" +
+                             Printable(text) + "\"",
+                         kExitUsage);
+    }
+    return static_cast<std::uint32_t>(n);
+  };
+  const std::size_t count = a.number.empty() ? kHistoryDefaultCount : positive("N", a.number);
+  std::optional<std::uint32_t> record;
+  if (!a.historyRecord.empty()) record = positive("R", a.historyRecord);
+  return RunHistory(context, count, record,
+                    a.historyFormat == "json" ? HistoryFormat::Json : HistoryFormat::Lines);
+}
+
 int Dispatch(CommandContext& context, const Commands& c, const Arguments& a) {
   std::optional<std::string> data;
   if (c.data->count() > 0) data = a.dataDirectory;
@@ -171,15 +212,17 @@ int Dispatch(CommandContext& context, const Commands& c, const Arguments& a) {
   }
   const CLI::App* chosen = nullptr;
   for (const CLI::App* command :
-       {c.list, c.show, c.exportRecords, c.set, c.reset, c.remove, c.import}) {
+       {c.list, c.show, c.exportRecords, c.set, c.reset, c.remove, c.import, c.history, c.undo}) {
     if (command->parsed()) chosen = command;
   }
   if (!chosen) {
     throw CommandError(
-        "plyedit: a command is needed: list, show, export, set, reset, delete or import",
+        "plyedit: a command is needed: list, show, export, set, reset, delete, import, history "
+        "or undo",
         kExitUsage);
   }
   const std::string name = chosen->get_name();
+  if (chosen == c.history) return DispatchHistory(context, a);
   const std::uint64_t number = a.number.empty() ? 0 : RecordNumber(name, a.number);
   const platform::Text path = FindDatabasePath(context, data);
   if (chosen == c.list) {
@@ -199,6 +242,7 @@ int Dispatch(CommandContext& context, const Commands& c, const Arguments& a) {
   if (chosen == c.set) return RunSet(context, path, number, a.assignments, a.debug);
   if (chosen == c.reset) return RunReset(context, path, number);
   if (chosen == c.remove) return RunDelete(context, path, number);
+  if (chosen == c.undo) return RunUndo(context, path, a.dryRun);
   return RunImport(context, path, a.file, a.dryRun, a.debug);
 }
 
@@ -214,7 +258,7 @@ std::string VersionLine() {
   return std::string("plyedit ") + (editor::kVersionText + 1);
 }
 
-int RunCommandLine(const std::vector<std::string>& args, CommandContext& context) {
+static int RunCommands(const std::vector<std::string>& args, CommandContext& context) {
   CLI::App app("PLYEDIT, the player database editor of MORV Keshal: commands for scripts.",
                "plyedit");
   Arguments arguments;
@@ -248,6 +292,14 @@ int RunCommandLine(const std::vector<std::string>& args, CommandContext& context
     context.err << "plyedit: the output could not be written\n";
     return kExitError;
   }
+  return status;
+}
+
+// Whatever way a command ends, the changes it could not journal are said last.
+int RunCommandLine(const std::vector<std::string>& args, CommandContext& context) {
+  const int status = RunCommands(args, context);
+  const std::string notJournaled = editor::NotJournaledLine(context.journal);
+  if (!notJournaled.empty()) context.err << notJournaled << "\n";
   return status;
 }
 

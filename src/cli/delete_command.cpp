@@ -30,7 +30,7 @@ int RunDelete(CommandContext& context, const platform::Text& databasePath, std::
   editor::PlayerRecord record = editor::DecodeRecord(before);
   const editor::PlayerRecord old = record;
   editor::MarkDeleted(record);
-  WriteChange(database, {index, before, editor::EncodeRecord(record), "delete"});
+  WriteChange(database, {index, before, editor::EncodeRecord(record), "delete", ""});
   CloseForCommand(database);
   context.out << RecordLabel(number, old, context.utf8) << ", known as "
               << ReadableName(old.RealName.Get(), context.utf8) << ", is marked deleted.\n"

@@ -35,12 +35,21 @@ std::string ImportText(CommandContext& context, const std::string& file) {
 
 std::string Records(std::size_t n) { return n == 1 ? "1 record" : std::to_string(n) + " records"; }
 
+// A record the import wrote, and the journal entry of that write.
+struct Written {
+  const ImportChange* change;
+  std::string entry;
+};
+
 // A write that stops part way: the records already written get their bytes
 // back (as far as the disk still lets them), so the import is undone whole.
-void PutBack(CommandDatabase& database, const std::vector<ImportChange>& written) {
+// Each put-back is journaled as the undo of its write, so that `plyedit undo`
+// never takes it for a change of its own.
+void PutBack(CommandDatabase& database, const std::vector<Written>& written) {
   for (auto it = written.rbegin(); it != written.rend(); ++it) {
+    const ImportChange& change = *it->change;
     try {
-      WriteChange(database, {it->index, it->after, it->before, "import"});
+      WriteChange(database, {change.index, change.after, change.before, "undo", it->entry});
     } catch (const platform::IoStop&) {
       // The stop that ended the import is the one to report.
     }
@@ -72,11 +81,11 @@ int RunImport(CommandContext& context, const platform::Text& databasePath, const
 
   if (!dryRun) {
     HeldEndSignals held;
-    std::vector<ImportChange> written;
+    std::vector<Written> written;
     try {
       for (const ImportChange& change : plan.changes) {
-        WriteChange(database, {change.index, change.before, change.after, "import"});
-        written.push_back(change);
+        written.push_back({&change, WriteChange(database, {change.index, change.before,
+                                                           change.after, "import", ""})});
       }
     } catch (platform::IoStop& stop) {
       if (!written.empty()) {

@@ -18,7 +18,7 @@ int RunReset(CommandContext& context, const platform::Text& databasePath, std::u
   editor::ApplyResetRules(record, [&advisories](const char* advisory) {
     advisories.push_back(std::string("Advisory:") + advisory);
   });
-  WriteChange(database, {index, before, editor::EncodeRecord(record), "reset"});
+  WriteChange(database, {index, before, editor::EncodeRecord(record), "reset", ""});
   CloseForCommand(database);
   for (const std::string& line : advisories) context.out << line << "\n";
   return 0;

@@ -11,8 +11,8 @@
 
 namespace cli {
 
-inline constexpr std::array<std::string_view, 7> kCommandWords{"list",  "show",   "export", "set",
-                                                               "reset", "delete", "import"};
+inline constexpr std::array<std::string_view, 9> kCommandWords{
+    "list", "show", "export", "set", "reset", "delete", "import", "history", "undo"};
 
 enum class Run { Screen, CommandLine };
 

@@ -66,7 +66,7 @@ int RunSet(CommandContext& context, const platform::Text& databasePath, std::uin
 
   editor::PlayerRecord changed = old;
   for (const FieldValue& value : values) StoreValue(changed, value);
-  WriteChange(database, {index, before, editor::EncodeRecord(changed), "set"});
+  WriteChange(database, {index, before, editor::EncodeRecord(changed), "set", ""});
   CloseForCommand(database);
   for (const FieldValue& value : values) {
     context.out << ChangeLine(label, *value.row, old, changed, context.utf8) << "\n";

@@ -49,7 +49,7 @@ void DeletePlayer(Editor& editor) {
     return;
   }
   MarkDeleted(editor.EditRecord);
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-delete");
   platform::ShowMessage(editor.machine, " Record Deletion: ", kRecordDeletionNote);
   DrawRecordScreen(editor);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "editor/journal_file.h"
 #include "editor/player_record.h"
 #include "platform/machine.h"
 #include "platform/text.h"
@@ -18,12 +19,16 @@ inline constexpr const char* kDatabaseFileName = "KESHPLAY.DAT";
 struct Editor {
   explicit Editor(platform::Machine& m) : machine(m), out{m} {}
   platform::Machine& machine;
-  textout::CodedOutput out;        // owns TranslateBackticks
-  PlayerRecord EditRecord;         // the record shown and edited
+  textout::CodedOutput out;  // owns TranslateBackticks
+  PlayerRecord EditRecord;   // the record shown and edited
+  // The bytes the file held at CurrentIndex when last read or written: a
+  // write finds them there still, or it was changed by another program.
+  RecordBytes CurrentRecordBytes{};
   PlayerRecord SearchRecord;       // candidates of the player search
   std::uint32_t CurrentIndex = 0;  // wide enough for every record of the file
   Text DataPath;                   // first line of PLYEDIT.CFG, upper-cased
   bool DebugMode = false;          // the "/DEBUG" switch
+  Journal journal;                 // PLYEDIT.JNL, an entry before every record write
 };
 
 }  // namespace editor

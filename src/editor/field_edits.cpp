@@ -27,7 +27,7 @@ void EditTextField(Editor& editor, const FieldRow& row) {
   Text value = platform::PromptText(editor.machine, 0, 0, edit.maxLength, edit.prompt, edit.title,
                                     FieldTextValue(editor.EditRecord, row), false);
   StoreFieldText(editor.EditRecord, row, value);
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-edit");
   RedrawCell(editor, row);
 }
 
@@ -37,7 +37,7 @@ void EditNumberField(Editor& editor, const FieldRow& row, bool redrawCell) {
       platform::PromptNumber(editor.machine, 0, 0, edit.prompt, edit.title,
                              FieldNumber(editor.EditRecord, row), edit.low, edit.high, true);
   StoreFieldNumber(editor.EditRecord, row, value);
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-edit");
   if (redrawCell) RedrawCell(editor, row);
 }
 
@@ -49,7 +49,7 @@ void ToggleFairyRescue(Editor& editor, const FieldRow& row) {
   } else if (flag == 0) {
     flag = 1;
   }
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-edit");
   RedrawCell(editor, row);
 }
 

@@ -54,6 +54,7 @@ std::string ReadEntry(const Json& json, JournalEntry& entry) {
   }
   if (!text("id", entry.id)) return "no id";
   if (!text("time", entry.time)) return "no time";
+  if (!text("database", entry.database)) return "no database";
   auto record = json.find("record");
   if (record == json.end() || !record->is_number_unsigned() || *record == 0 ||
       *record > std::numeric_limits<std::uint32_t>::max()) {
@@ -121,6 +122,7 @@ nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry) {
   json["version"] = kJournalVersion;
   json["id"] = entry.id;
   json["time"] = entry.time;
+  json["database"] = entry.database;
   json["record"] = entry.record;
   json["game"] = JsonTextOf(DecodeRecord(entry.before).GameName.Get());
   json["command"] = entry.command;

@@ -22,8 +22,11 @@ namespace editor {
 inline constexpr int kJournalVersion = 1;
 
 struct JournalEntry {
-  std::string id;            // unique in the journal; an undo names its entry by it
-  std::string time;          // UTC, ISO 8601: "2024-05-01T10:15:00Z"
+  std::string id;    // unique in the journal; an undo names its entry by it
+  std::string time;  // UTC, ISO 8601: "2024-05-01T10:15:00Z"
+  // The database written, as its absolute path on this machine: an undo only
+  // ever writes to the database its entry was made for.
+  std::string database;
   std::uint32_t record = 0;  // 1-based, as the screen numbers records
   std::string command;       // what wrote: "screen-edit", "set", "undo" ...
   RecordBytes before{};
@@ -53,8 +56,8 @@ std::optional<RecordBytes> RecordOfHex(std::string_view hex);
 // 0x00 as U+0000, 0x01-0x1F and 0x7F as the PC's glyphs, the rest as CP437.
 std::string JsonTextOf(const Text& stored);
 
-// The entry as the JSON object of its line: version, id, time, record, game,
-// command, undoes (an undo only), changes, before, after.
+// The entry as the JSON object of its line: version, id, time, database,
+// record, game, command, undoes (an undo only), changes, before, after.
 nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry);
 // The entry's line, without its line end.
 std::string JournalLine(const JournalEntry& entry);

@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "platform/dos/line_files.h"
-#include "platform/end_of_run.h"
 #include "platform/io_stop.h"
 
 namespace editor {
@@ -36,14 +36,22 @@ std::string Iso8601Utc(std::time_t time) {
   return text;
 }
 
-JournalEntry MakeJournalEntry(Journal& journal, std::uint32_t record, std::string command,
-                              const RecordBytes& before, const RecordBytes& after,
-                              std::string undoes) {
+std::string DatabaseIdentity(const std::string& hostPath) {
+  std::error_code ec;
+  std::filesystem::path path = std::filesystem::weakly_canonical(hostPath, ec);
+  if (ec) path = std::filesystem::absolute(hostPath, ec).lexically_normal();
+  return ec ? hostPath : path.string();
+}
+
+JournalEntry MakeJournalEntry(Journal& journal, const std::string& database, std::uint32_t record,
+                              std::string command, const RecordBytes& before,
+                              const RecordBytes& after, std::string undoes) {
   const std::time_t now = journal.clock ? journal.clock() : std::time(nullptr);
   if (journal.runTag.empty()) journal.runTag = std::to_string(getpid());
   JournalEntry entry;
   entry.id = CompactUtc(now) + "-" + journal.runTag + "-" + std::to_string(++journal.made);
   entry.time = Iso8601Utc(now);
+  entry.database = database;
   entry.record = record;
   entry.command = std::move(command);
   entry.before = before;
@@ -52,15 +60,13 @@ JournalEntry MakeJournalEntry(Journal& journal, std::uint32_t record, std::strin
   return entry;
 }
 
-bool JournalChange(platform::Machine& machine, Journal& journal, const JournalEntry& entry) {
+bool JournalChange(platform::Dos& dos, Journal& journal, const JournalEntry& entry) {
   if (entry.before == entry.after) return true;
-  platform::AppendOutcome outcome =
-      platform::AppendLine(machine.dos, journal.fileName, JournalLine(entry));
+  platform::AppendOutcome outcome = platform::AppendLine(dos, journal.fileName, JournalLine(entry));
   if (outcome.error == 0) return true;
   if (journal.notJournaled++ == 0) {
     journal.firstFailure = outcome.reason + " (error " + std::to_string(outcome.error) + ")";
   }
-  platform::SayAtEndOfRun(machine.endOfRun, "journal", NotJournaledLine(journal));
   return false;
 }
 

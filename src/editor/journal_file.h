@@ -11,7 +11,6 @@
 
 #include "editor/journal_entry.h"
 #include "platform/dos/file_opening.h"
-#include "platform/machine.h"
 
 namespace editor {
 
@@ -34,16 +33,22 @@ struct Journal {
 // "2024-05-01T10:15:00Z".
 std::string Iso8601Utc(std::time_t time);
 
-// The entry of a write of record (1-based), with the time and an id of its own.
-JournalEntry MakeJournalEntry(Journal& journal, std::uint32_t record, std::string command,
-                              const RecordBytes& before, const RecordBytes& after,
-                              std::string undoes = "");
+// The name a database goes by in the journal: its absolute host path, links
+// resolved, so that every way of reaching the file names it alike.
+std::string DatabaseIdentity(const std::string& hostPath);
+
+// The entry of a write of record (1-based) of database (DatabaseIdentity),
+// with the time and an id of its own.
+JournalEntry MakeJournalEntry(Journal& journal, const std::string& database, std::uint32_t record,
+                              std::string command, const RecordBytes& before,
+                              const RecordBytes& after, std::string undoes = "");
 
 // Appends the entry; true when it is in the journal, or when the write changes
 // no byte (there is nothing to get back, and an entry would only stand in
 // front of the change the operator wants back). Never stops the program and
-// never shows anything: a failure is counted and said at the end of the run.
-bool JournalChange(platform::Machine& machine, Journal& journal, const JournalEntry& entry);
+// never shows anything: a failure is counted in the journal, for the line
+// NotJournaledLine gives at the end of the run.
+bool JournalChange(platform::Dos& dos, Journal& journal, const JournalEntry& entry);
 
 // "plyedit: 2 changes could not be journaled in PLYEDIT.JNL: ... (error 5); undo
 // cannot put them back"; empty while every change was journaled.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/console/cp437.h"
+#include "textout/backtick_codes.h"
 #include "textout/strip_codes.h"
 
 namespace editor {
@@ -18,10 +19,8 @@ std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries) {
   return undone;
 }
 
-std::string ValueText(const FieldValue& value, const textout::CodedOutput& out, bool utf8) {
-  if (const Text* text = std::get_if<Text>(&value)) {
-    return "\"" + ReadableText(out, *text, utf8) + "\"";
-  }
+std::string ValueText(const FieldValue& value, bool utf8) {
+  if (const Text* text = std::get_if<Text>(&value)) return "\"" + GlyphText(*text, utf8) + "\"";
   return std::to_string(std::get<std::int32_t>(value));
 }
 
@@ -46,33 +45,37 @@ std::vector<HistoryItem> SelectHistory(const std::vector<JournalEntry>& entries,
   return {items.rbegin(), items.rend()};
 }
 
-std::string ReadableText(const textout::CodedOutput& out, const Text& stored, bool utf8) {
+std::string GlyphText(const Text& stored, bool utf8) {
   std::string shown;
-  for (unsigned char c : textout::StripCodes(out, stored)) {
+  for (unsigned char c : stored) {
     shown += utf8 ? platform::Utf8Of(platform::Cp437ToUnicode(c))
                   : std::string(1, platform::AsciiFallback(c));
   }
   return shown;
 }
 
-std::string ChangesText(const RecordBytes& from, const RecordBytes& to,
-                        const textout::CodedOutput& out, bool utf8) {
+std::string ReadableText(const Text& stored, bool utf8) {
+  // The record screen translates backticks for the whole run.
+  return GlyphText(textout::VisibleText(textout::BacktickToTilde(stored)), utf8);
+}
+
+std::string ChangesText(const RecordBytes& from, const RecordBytes& to, bool utf8) {
   std::string text;
   for (const FieldChange& change : ChangedFields(from, to)) {
     if (!text.empty()) text += ", ";
-    text += std::string(change.field->codeName) + ": " + ValueText(change.old, out, utf8) + " -> " +
-            ValueText(change.now, out, utf8);
+    text += std::string(change.field->codeName) + ": " + ValueText(change.old, utf8) + " -> " +
+            ValueText(change.now, utf8);
   }
   // Only the bytes behind a name's length differ: no value the screen shows.
   if (text.empty() && from != to) text = "bytes behind a name";
   return text;
 }
 
-std::string HistoryTextLine(const HistoryItem& item, const textout::CodedOutput& out, bool utf8) {
+std::string HistoryTextLine(const HistoryItem& item, bool utf8) {
   const JournalEntry& e = *item.entry;
   std::string line = PrintableAscii(e.time) + "  record " + std::to_string(e.record) + "  " +
-                     ReadableText(out, DecodeRecord(e.before).GameName.Get(), utf8) + "  " +
-                     PrintableAscii(e.command) + "  " + ChangesText(e.before, e.after, out, utf8);
+                     ReadableText(DecodeRecord(e.before).GameName.Get(), utf8) + "  " +
+                     PrintableAscii(e.command) + "  " + ChangesText(e.before, e.after, utf8);
   if (item.undone) line += "  (undone)";
   return line;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "editor/journal_entry.h"
-#include "textout/coded_output.h"
 
 namespace editor {
 
@@ -21,22 +20,22 @@ struct HistoryItem {
 std::vector<HistoryItem> SelectHistory(const std::vector<JournalEntry>& entries, std::size_t count,
                                        std::optional<std::uint32_t> record);
 
-// A stored text as the operator reads it: colour codes stripped (out's
-// TranslateBackticks as the screen has it), CP437 as Unicode when utf8, the
-// ASCII stand-ins otherwise; never a control byte.
-std::string ReadableText(const textout::CodedOutput& out, const Text& stored, bool utf8);
-
+// A stored text with its colour codes, each byte as its PC glyph in UTF-8 when
+// utf8, else as its ASCII stand-in: never a control byte.
+std::string GlyphText(const Text& stored, bool utf8);
+// A name as the record screen shows it: colour codes taken out, then GlyphText.
+std::string ReadableText(const Text& stored, bool utf8);
 // A text of the journal's own (a time, a command) as it may be shown: what is
 // not printable ASCII becomes "?", so a line cannot send control sequences.
 std::string PrintableAscii(const std::string& text);
 
-// `GoldCoins: 100 -> 0, RealName: "Zed" -> "X"`, in the record screen's order.
-std::string ChangesText(const RecordBytes& from, const RecordBytes& to,
-                        const textout::CodedOutput& out, bool utf8);
+// `GoldCoins: 100 -> 0, RealName: "Zed" -> "X"`, in the record screen's order;
+// a name's value whole, codes included, as that is what changed.
+std::string ChangesText(const RecordBytes& from, const RecordBytes& to, bool utf8);
 
 // "2024-05-01T10:15:00Z  record 3  Zed  set  GoldCoins: 100 -> 0", and
 // "  (undone)" after an entry an undo has put back.
-std::string HistoryTextLine(const HistoryItem& item, const textout::CodedOutput& out, bool utf8);
+std::string HistoryTextLine(const HistoryItem& item, bool utf8);
 
 // The items as a JSON array: each entry as its line holds it, with "undone".
 std::string HistoryJson(const std::vector<HistoryItem>& items);

@@ -1,16 +1,14 @@
 #include "editor/journal_undo.h"
 
-#include <set>
-
 #include "editor/journal_history.h"
 
 namespace editor {
 
 namespace {
 
-std::string RecordNamed(const JournalEntry& e, const textout::CodedOutput& out, bool utf8) {
+std::string RecordNamed(const JournalEntry& e, bool utf8) {
   return "record " + std::to_string(e.record) + " (" +
-         ReadableText(out, DecodeRecord(e.before).GameName.Get(), utf8) + ")";
+         ReadableText(DecodeRecord(e.before).GameName.Get(), utf8) + ")";
 }
 
 // The journal's own account of a change it holds: "the set of 2024-05-01T10:15:00Z".
@@ -26,7 +24,8 @@ const JournalEntry* LaterChangeThatLeft(const std::vector<JournalEntry>& entries
   for (const JournalEntry& e : entries) {
     if (&e == &target) {
       after = true;
-    } else if (after && e.record == target.record && e.after == current) {
+    } else if (after && e.database == target.database && e.record == target.record &&
+               e.after == current) {
       found = &e;
     }
   }
@@ -35,40 +34,46 @@ const JournalEntry* LaterChangeThatLeft(const std::vector<JournalEntry>& entries
 
 }  // namespace
 
-const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries) {
+const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries,
+                                   const std::string& database,
+                                   const std::set<std::string>& passedOver) {
   std::set<std::string> undone;
   for (const JournalEntry& e : entries) {
     if (!e.undoes.empty()) undone.insert(e.undoes);
   }
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (it->undoes.empty() && undone.count(it->id) == 0) return &*it;
+    if (it->database == database && it->undoes.empty() && undone.count(it->id) == 0 &&
+        passedOver.count(it->id) == 0) {
+      return &*it;
+    }
   }
   return nullptr;
 }
 
 UndoPlan PlanUndo(const std::vector<JournalEntry>& entries, const JournalEntry& target,
-                  const std::optional<RecordBytes>& current, const textout::CodedOutput& out,
-                  bool utf8) {
-  const std::string what = RecordNamed(target, out, utf8);
-  if (!current) {
-    return {false, what + " is no longer in the file; nothing was written"};
-  }
-  if (*current == target.after) return {true, ""};
+                  const std::optional<RecordBytes>& current, bool utf8) {
+  const std::string what = RecordNamed(target, utf8);
+  if (!current) return {UndoVerdict::Refused, what + " is no longer in the file"};
+  if (*current == target.after) return {UndoVerdict::PutBack, ""};
+  if (*current == target.before) return {UndoVerdict::NotThere, ""};
   std::string refusal = what + " was changed since " + ChangeNamed(target) + ": " +
-                        ChangesText(target.after, *current, out, utf8) + "; ";
+                        ChangesText(target.after, *current, utf8) + "; ";
   if (const JournalEntry* later = LaterChangeThatLeft(entries, target, *current)) {
     refusal += "by " + ChangeNamed(*later);
   } else {
     refusal += "by another program (the game module, most likely) or a change not journaled";
   }
-  return {false, refusal + "; nothing was written"};
+  return {UndoVerdict::Refused, refusal};
 }
 
-std::string UndoDescription(const JournalEntry& target, bool dryRun,
-                            const textout::CodedOutput& out, bool utf8) {
-  return RecordNamed(target, out, utf8) + ": " + ChangeNamed(target) +
-         (dryRun ? " would be put back: " : " put back: ") +
-         ChangesText(target.after, target.before, out, utf8);
+std::string UndoDescription(const JournalEntry& target, UndoVerdict verdict, bool dryRun,
+                            bool utf8) {
+  const std::string what = RecordNamed(target, utf8) + ": " + ChangeNamed(target);
+  if (verdict == UndoVerdict::NotThere) {
+    return what + " is not in the file (its write never landed or was put back); passed over";
+  }
+  return what + (dryRun ? " would be put back: " : " put back: ") +
+         ChangesText(target.after, target.before, utf8);
 }
 
 }  // namespace editor

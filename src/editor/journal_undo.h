@@ -4,36 +4,44 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "editor/journal_entry.h"
-#include "textout/coded_output.h"
 
 namespace editor {
 
-// The newest entry that is not itself an undo (an entry naming the one it
-// undoes) and that no undo names; nullptr when there is none. Another undo
-// then takes the next older one.
-const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries);
+// The newest entry of database that is not itself an undo (an entry naming
+// the one it undoes), that no undo names and that is not passed over; nullptr
+// when there is none. Another undo then takes the next older one.
+const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries,
+                                   const std::string& database,
+                                   const std::set<std::string>& passedOver = {});
+
+enum class UndoVerdict {
+  PutBack,   // the record holds the entry's "after" bytes: its "before" bytes go back
+  NotThere,  // it holds the "before" bytes: the write never landed or was put back
+             // already, so the entry is passed over for the next older one
+  Refused,   // anything else: nothing is written
+};
 
 struct UndoPlan {
-  bool allowed = false;
-  // Why not, in plain words: what changed since and by whom; nothing is written.
+  UndoVerdict verdict = UndoVerdict::Refused;
+  // Why not, in plain words: what changed since, and by whom.
   std::string refusal;
 };
 
-// Whether target's "before" bytes may go back: only while the record holds
-// target's "after" bytes exactly (current is nullopt when the record is no
-// longer in the file). The undo is then journaled as an entry of its own:
-// command "undo", from current to target.before, undoes target.id.
+// What may be done with target on the record as it is now (current is nullopt
+// when the record is no longer in the file). A put-back is journaled as an
+// entry of its own: command "undo", from current to target.before, undoes
+// target.id.
 UndoPlan PlanUndo(const std::vector<JournalEntry>& entries, const JournalEntry& target,
-                  const std::optional<RecordBytes>& current, const textout::CodedOutput& out,
-                  bool utf8);
+                  const std::optional<RecordBytes>& current, bool utf8);
 
 // "record 3 (Zed): the set of 2024-05-01T10:15:00Z put back: GoldCoins: 0 -> 100"
-// (with "would be put back" for a dry run).
-std::string UndoDescription(const JournalEntry& target, bool dryRun,
-                            const textout::CodedOutput& out, bool utf8);
+// (with "would be put back" for a dry run, "is not in the file" for one passed over).
+std::string UndoDescription(const JournalEntry& target, UndoVerdict verdict, bool dryRun,
+                            bool utf8);
 
 }  // namespace editor

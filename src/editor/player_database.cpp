@@ -1,8 +1,10 @@
 #include "editor/player_database.h"
 
 #include <span>
+#include <string>
 
 #include "platform/dos/dos_files.h"
+#include "platform/end_of_run.h"
 #include "textout/file_helpers.h"
 #include "textout/text_helpers.h"
 
@@ -40,11 +42,15 @@ void ExplainEmptyDatabase(platform::DosFile& file, platform::IoStop& stop) {
   }
 }
 
-PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const DatabasePlaces& at) {
+RecordBytes ReadRecordAt(Editor& editor, std::uint32_t index, const DatabasePlaces& at) {
   OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), at.open);
   const RecordBytes bytes = ReadDatabaseRecord(db, index, at);
   CloseDatabase(db, at.close);
-  return DecodeRecord(bytes);
+  return bytes;
+}
+
+std::string RecordOperation(const RecordChange& change) {
+  return "write record " + std::to_string(std::uint64_t{change.index} + 1) + " of";
 }
 
 }  // namespace
@@ -83,25 +89,54 @@ void WriteDatabaseRecord(OpenDatabase& db, std::uint32_t index, const RecordByte
   platform::WriteRecord(db.file, std::span<const std::uint8_t>(bytes), at.io);
 }
 
-// The journal of changes takes its entry from the change here, before the write.
-void WriteRecordChange(OpenDatabase& db, const RecordChange& change, const DatabasePlaces& at) {
+// The editor never appends, and never writes back over a change it has not
+// seen: both are checked under the same exclusive open as the write.
+std::string WriteRecordChange(OpenDatabase& db, Journal& journal, const RecordChange& change,
+                              const DatabasePlaces& at) {
+  const std::uint32_t count = DatabaseRecordCount(db, at.seek);
+  if (change.index >= count) {
+    throw platform::IoStop(kRecordGone, at.seek, RecordOperation(change), db.file.name,
+                           "the record is no longer in the file, which holds " +
+                               std::to_string(count) + (count == 1 ? " record" : " records") +
+                               " now; nothing was written");
+  }
+  const RecordBytes current = ReadDatabaseRecord(db, change.index, at);
+  if (current != change.before) {
+    throw platform::IoStop(kRecordChangedElsewhere, at.io, RecordOperation(change), db.file.name,
+                           "another program changed the record since it was read; nothing was "
+                           "written");
+  }
+  const JournalEntry entry =
+      MakeJournalEntry(journal, DatabaseIdentity(db.file.hostPath), change.index + 1,
+                       std::string(change.command), current, change.after, change.undoes);
+  const bool journaled = JournalChange(*db.file.dos, journal, entry);
   WriteDatabaseRecord(db, change.index, change.after, at);
+  return journaled && entry.before != entry.after ? entry.id : "";
 }
 
 void CloseDatabase(OpenDatabase& db, Place place) { platform::CloseFile(db.file, place); }
 
 void ReadCurrentRecord(Editor& editor) {
-  editor.EditRecord = ReadRecordAt(editor, editor.CurrentIndex, kReadCurrent);
+  editor.CurrentRecordBytes = ReadRecordAt(editor, editor.CurrentIndex, kReadCurrent);
+  editor.EditRecord = DecodeRecord(editor.CurrentRecordBytes);
 }
 
-void WriteCurrentRecord(Editor& editor) {
+void WriteCurrentRecord(Editor& editor, std::string_view command) {
+  const RecordBytes bytes = EncodeRecord(editor.EditRecord);
   OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kWriteCurrent.open);
-  WriteDatabaseRecord(db, editor.CurrentIndex, EncodeRecord(editor.EditRecord), kWriteCurrent);
+  WriteRecordChange(db, editor.journal,
+                    {editor.CurrentIndex, editor.CurrentRecordBytes, bytes, command, ""},
+                    kWriteCurrent);
+  editor.CurrentRecordBytes = bytes;
+  // The screen never shows that the journal failed; the run says it at its end.
+  if (editor.journal.notJournaled > 0) {
+    platform::SayAtEndOfRun(editor.machine.endOfRun, "journal", NotJournaledLine(editor.journal));
+  }
   CloseDatabase(db, kWriteCurrent.close);
 }
 
 void ReadSearchRecord(Editor& editor, std::uint32_t index) {
-  editor.SearchRecord = ReadRecordAt(editor, index, kReadSearch);
+  editor.SearchRecord = DecodeRecord(ReadRecordAt(editor, index, kReadSearch));
 }
 
 // The count is asked after every candidate of a search, so the open itself

@@ -24,15 +24,25 @@ struct OpenDatabase {
   platform::DosFile file;
 };
 
-// What a command changes in one record: the bytes it held, read under the same
-// open, and the bytes it is to hold. `command` names the command that made the
-// change ("set", "reset", "delete", "import").
+// What a command changes in one record: the bytes it held when last read (by
+// a command under the same open), and the bytes it is to hold. `command` names
+// what made the change ("set", "reset", "delete", "import", "undo", and the
+// screen's "screen-edit", "screen-reset", "screen-delete"); an undo names the
+// journal entry it puts back.
 struct RecordChange {
   std::uint32_t index = 0;
   RecordBytes before{};
   RecordBytes after{};
   std::string_view command;
+  std::string undoes;
 };
+
+// The stops of a record write that finds the record not as it was read.
+// A record beyond the file's current end (the module shrank the file): the
+// short read's number, as reading it would give.
+inline constexpr int kRecordGone = platform::doserr::ReadPastEnd;
+// The record's bytes differ from the ones last read: DOS's sharing violation.
+inline constexpr int kRecordChangedElsewhere = 32;
 
 // "KESHPLAY.DAT" behind a data directory as PLYEDIT.CFG gives it: upper-cased,
 // no separator put in.
@@ -48,13 +58,20 @@ std::uint32_t DatabaseRecordCount(OpenDatabase& db, platform::Place place);
 RecordBytes ReadDatabaseRecord(OpenDatabase& db, std::uint32_t index, const DatabasePlaces& at);
 void WriteDatabaseRecord(OpenDatabase& db, std::uint32_t index, const RecordBytes& bytes,
                          const DatabasePlaces& at);
-// The one write of every command's record change.
-void WriteRecordChange(OpenDatabase& db, const RecordChange& change, const DatabasePlaces& at);
+// The one write of every record change, the screen's and the commands': the
+// record is read again under this open; beyond the file's end (kRecordGone)
+// or not holding change.before (kRecordChangedElsewhere) it stops with
+// nothing written; otherwise the change is journaled, then written. Returns
+// the id of the journal entry, empty when none was appended.
+std::string WriteRecordChange(OpenDatabase& db, Journal& journal, const RecordChange& change,
+                              const DatabasePlaces& at);
 void CloseDatabase(OpenDatabase& db, platform::Place place);
 
 // The screen's accesses, each under an open of its own.
 void ReadCurrentRecord(Editor& editor);
-void WriteCurrentRecord(Editor& editor);
+// Writes EditRecord through WriteRecordChange; command names the screen's
+// command ("screen-edit", "screen-reset", "screen-delete").
+void WriteCurrentRecord(Editor& editor, std::string_view command);
 void ReadSearchRecord(Editor& editor, std::uint32_t index);
 // Whole records in the file; 1 when the file does not exist.
 std::uint32_t RecordCount(Editor& editor);

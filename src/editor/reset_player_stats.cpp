@@ -62,7 +62,7 @@ void ResetPlayerStats(Editor& editor) {
 void ResetCommand(Editor& editor) {
   ResetPlayerStats(editor);
   DrawRecordScreen(editor);
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-reset");
 }
 
 }  // namespace editor

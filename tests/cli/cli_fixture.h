@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,7 +80,12 @@ class CliFixture : public editor::testing::EditorFixture {
   Ran Run(std::vector<std::string> args, const std::string& input = "") {
     std::ostringstream out, err;
     std::istringstream in(input);
-    CommandContext context{dos, out, err, in, utf8};
+    // Each run a process of its own, as main makes it: its own ids, the
+    // fixture's clock.
+    editor::Journal journal;
+    journal.runTag = "run" + std::to_string(++runs);
+    journal.clock = [this] { return now; };
+    CommandContext context{dos, out, err, in, utf8, journal};
     Ran ran;
     ran.status = RunCommandLine(args, context);
     ran.out = out.str();
@@ -95,6 +101,8 @@ class CliFixture : public editor::testing::EditorFixture {
 
   platform::Dos dos;
   bool utf8 = true;
+  int runs = 0;
+  std::time_t now = 1714558500;  // 2024-05-01 10:15:00 UTC, the time of every entry journaled
 };
 
 }  // namespace cli::testing

@@ -24,6 +24,10 @@ TEST_F(CommandLine, HelpListsEveryCommandOnStandardOutput) {
              "screen's *)\n",
              "  delete N --debug                    Mark record N deleted (the screen's X)\n",
              "  import FILE [--dry-run] [--debug]   Apply a JSON export, checked as set checks\n",
+             "  history [N] [--record R] [--format text|json]\n"
+             "                                      The last N changes journaled (default 20)\n",
+             "  undo [--dry-run]                    Put back the newest change journaled, not yet "
+             "undone\n",
              "  -V,--version                        Print the version and exit\n",
          }) {
       EXPECT_NE(ran.out.find(line), std::string::npos) << flag << " lacks: " << line << ran;
@@ -58,8 +62,8 @@ TEST_F(CommandLine, UsageErrorsNameTheProblemAndExit2) {
       {{"--frobnicate"}, "plyedit: The following argument was not expected: --frobnicate"},
       {{"list", "--frobnicate"}, "plyedit: The following argument was not expected: --frobnicate"},
       {{"--data", "/x"},
-       "plyedit: a command is needed: list, show, export, set, reset, delete or "
-       "import"},
+       "plyedit: a command is needed: list, show, export, set, reset, delete, import, history "
+       "or undo"},
       {{"--data"}, "plyedit: --data: 1 required DIR missing"},
       {{"list", "extra"}, "plyedit: The following argument was not expected: extra"},
       {{"list", "--format", "xml"}, "plyedit: --format: xml not in {table,csv,json}"},
@@ -78,6 +82,17 @@ TEST_F(CommandLine, UsageErrorsNameTheProblemAndExit2) {
        "plyedit delete: marking a record deleted needs --debug (as X on the "
        "screen needs /DEBUG)"},
       {{"import"}, "plyedit: FILE is required"},
+      {{"history", "0"},
+       "plyedit history: N must be a whole number from 1 to 4294967295, not \"0\""},
+      {{"history", "ten"},
+       "plyedit history: N must be a whole number from 1 to 4294967295, not \"ten\""},
+      {{"history", "4294967296"},
+       "plyedit history: N must be a whole number from 1 to 4294967295, not \"4294967296\""},
+      {{"history", "--record", "-3"},
+       "plyedit history: R must be a whole number from 1 to 4294967295, not \"-3\""},
+      {{"history", "--format", "csv"}, "plyedit: --format: csv not in {text,json}"},
+      {{"history", "5", "6"}, "plyedit: The following argument was not expected: 6"},
+      {{"undo", "5"}, "plyedit: The following argument was not expected: 5"},
       {{"list", "show"}, "plyedit: The following argument was not expected: show"},
   };
   const std::vector<std::uint8_t> before = DatabaseBytes();

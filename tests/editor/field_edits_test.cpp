@@ -8,14 +8,18 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/field_table.h"
+#include "editor/player_database.h"
 #include "editor/player_record.h"
 #include "editor/record_screen.h"
 #include "platform/console/console.h"
+#include "platform/dos/dos_test_support.h"
 
 namespace editor::testing {
 namespace {
 
 using platform::Console;
+using platform::testing::Call;
+using platform::testing::FaultySysCalls;
 
 constexpr std::uint8_t kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kLightMagenta = 13,
                        kYellow = 14;
@@ -76,20 +80,20 @@ class FieldEditTest : public EditorFixture {
     records = {SamplePlayer(1), SamplePlayer(2), SamplePlayer(3)};
     Reload();
   }
-  // Writes the records to the file and takes record 1 as the edit record.
+  // Writes the records to the file and reads record 1 as the edit record.
   void Reload() {
     WriteDatabase(records);
     original = DatabaseBytes();
     editor.CurrentIndex = 1;
-    editor.EditRecord = records[1];
+    ReadCurrentRecord(editor);
   }
-  // Puts another player into record 1 of the file only, so that a rewrite of
-  // the unchanged edit record is seen in the file.
-  void DisturbFileRecord() {
-    std::vector<PlayerRecord> other = records;
-    other[1] = SamplePlayer(9);
-    WriteDatabase(other);
+  // Counts the writes that reach the file from now on: a rewrite of the
+  // unchanged edit record leaves the same bytes, so only the count shows it.
+  void CountWrites() {
+    editor.machine.dos.sys = &counting;
+    editor.machine.dos.memory = &platform::NoLookUpMemory();
   }
+  int RecordWrites() const { return counting.Count(Call::Pwrite); }
   // Fills a cell and one more column with "X", so the blanks and the new value show.
   void PrefillCell(int column, int row, int blanks) {
     platform::MoveCursor(machine.console, column, row);
@@ -103,6 +107,7 @@ class FieldEditTest : public EditorFixture {
 
   std::vector<PlayerRecord> records;
   std::vector<std::uint8_t> original;
+  FaultySysCalls counting;
 };
 
 // ---------------------------------------------------------------- number fields
@@ -244,9 +249,10 @@ TEST_P(NumberEditTest, BoundsAreAcceptedAndOnePastEachIsRefused) {
 
 TEST_P(NumberEditTest, EscStillRewritesTheRecordAndRedrawsTheCell) {
   const NumberCase& c = GetParam();
-  DisturbFileRecord();
+  CountWrites();
   if (c.blanks > 0) PrefillCell(c.column, c.row, c.blanks);
   Edit("<Esc>");
+  EXPECT_EQ(RecordWrites(), 1);
   EXPECT_EQ(DatabaseBytes(), original);
   ExpectCellShows(FileValue(original, c));
 }
@@ -353,11 +359,12 @@ TEST_P(TextEditTest, NameOfTheFullLengthFits) {
 
 TEST_P(TextEditTest, CancelKeepsTheNameAndStillWrites) {
   const TextCase& c = GetParam();
-  DisturbFileRecord();
+  CountWrites();
   PrefillCell(22, c.row, c.max);
   host.Type(ClearField() + "Nobody<Esc>");
   EditField(editor, c.key);
 
+  EXPECT_EQ(RecordWrites(), 1);
   EXPECT_EQ(DatabaseBytes(), original);
   std::string name = c.key == '1' ? "Real Name 2" : "Game2";
   EXPECT_EQ(ScreenText(22, c.row, c.max), Pad(name, static_cast<std::size_t>(c.max)));
@@ -397,9 +404,14 @@ TEST_F(FieldEditTest, FairyRescueTogglesZeroAndOneOnlyAndAlwaysWrites) {
     SCOPED_TRACE("byte " + std::to_string(c.before));
     records[1].FairyRescue = c.before;
     Reload();
-    DisturbFileRecord();
+    FaultySysCalls writes;
+    editor.machine.dos.sys = &writes;
+    editor.machine.dos.memory = &platform::NoLookUpMemory();
     PrefillCell(58, 12, 6);
     EditField(editor, 'G');
+    EXPECT_EQ(writes.Count(Call::Pwrite), 1);
+    editor.machine.dos.sys = &platform::RealSysCalls();
+    editor.machine.dos.memory = &platform::RealLookUpMemory();
     EXPECT_EQ(editor.EditRecord.FairyRescue, c.after);
     EXPECT_EQ(DatabaseBytes(), WithBytes(101, {c.after}));
     EXPECT_EQ(ScreenText(58, 12, 7), std::string(c.shown) + "X");
@@ -448,12 +460,10 @@ class PlayerNumberNoticeTest : public EditorFixture {
     WriteDatabase(records);
     original = DatabaseBytes();
     ed.CurrentIndex = 1;
-    ed.EditRecord = records[1];
-    // Another player in the file's record 1 shows whether the command writes.
-    std::vector<PlayerRecord> other = records;
-    other[1] = SamplePlayer(9);
-    WriteDatabase(other);
-    disturbed = DatabaseBytes();
+    ReadCurrentRecord(ed);
+    // The writes that reach the file show whether the command writes.
+    ed.machine.dos.sys = &writes;
+    ed.machine.dos.memory = &platform::NoLookUpMemory();
     DrawRecordScreen(ed);
   }
   const Console& Screen() const { return noticeMachine.console; }
@@ -483,7 +493,7 @@ class PlayerNumberNoticeTest : public EditorFixture {
   Editor ed;
   std::vector<PlayerRecord> records;
   std::vector<std::uint8_t> original;
-  std::vector<std::uint8_t> disturbed;
+  FaultySysCalls writes;
 };
 
 TEST_F(PlayerNumberNoticeTest, OutsideDebugModeOnlyExplainsAndRedraws) {
@@ -501,7 +511,8 @@ TEST_F(PlayerNumberNoticeTest, OutsideDebugModeOnlyExplainsAndRedraws) {
   EXPECT_EQ(platform::CellAt(atPause, 7, 21).attribute, 14);  // "MORV Player Number" in yellow
 
   EXPECT_EQ(Rows(Screen()), FreshRecordRows()) << "the notice is not cleared by a redraw";
-  EXPECT_EQ(DatabaseBytes(), disturbed) << "nothing may be written";
+  EXPECT_EQ(writes.Count(Call::Pwrite), 0) << "nothing may be written";
+  EXPECT_EQ(DatabaseBytes(), original);
   EXPECT_EQ(ed.EditRecord, records[1]);
 }
 
@@ -557,6 +568,7 @@ TEST_F(PlayerNumberNoticeTest, InDebugModeEscStillWritesTheRecord) {
   ed.DebugMode = true;
   noticeHost.Type("<Esc>");
   EditField(ed, '3');
+  EXPECT_EQ(writes.Count(Call::Pwrite), 1);
   EXPECT_EQ(DatabaseBytes(), original);
   EXPECT_EQ(Rows(Screen()), FreshRecordRows());
 }

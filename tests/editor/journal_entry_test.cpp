@@ -39,6 +39,7 @@ JournalEntry SampleEntry() {
   JournalEntry e;
   e.id = "20240501T101500Z-77-1";
   e.time = "2024-05-01T10:15:00Z";
+  e.database = "/srv/keshal/KESHPLAY.DAT";
   e.record = 3;
   e.command = "set";
   e.before = Before();
@@ -47,7 +48,8 @@ JournalEntry SampleEntry() {
 }
 
 const std::string kSampleLine =
-    R"({"version":1,"id":"20240501T101500Z-77-1","time":"2024-05-01T10:15:00Z","record":3,)"
+    R"({"version":1,"id":"20240501T101500Z-77-1","time":"2024-05-01T10:15:00Z",)"
+    R"("database":"/srv/keshal/KESHPLAY.DAT","record":3,)"
     R"("game":"Zed","command":"set","changes":[{"field":"RealName","old":"","new":"X"},)"
     R"({"field":"GoldCoins","old":100,"new":0}],"before":")" +
     kBeforeHex + R"(","after":")" + kAfterHex + R"("})";
@@ -72,6 +74,7 @@ TEST(JournalEntry, LineReadsBackAsTheEntry) {
   ASSERT_TRUE(read.entry) << read.problem;
   EXPECT_EQ(read.entry->id, "20240501T101500Z-77-1");
   EXPECT_EQ(read.entry->time, "2024-05-01T10:15:00Z");
+  EXPECT_EQ(read.entry->database, "/srv/keshal/KESHPLAY.DAT");
   EXPECT_EQ(read.entry->record, 3u);
   EXPECT_EQ(read.entry->command, "set");
   EXPECT_EQ(read.entry->before, Before());
@@ -122,6 +125,7 @@ TEST(JournalEntry, DamagedLinesSayWhatIsWrong) {
       {with(R"("version":1)", R"("version":"1")"), "no version"},
       {with(R"("id":"20240501T101500Z-77-1")", R"("id":"")"), "no id"},
       {with(R"("time":"2024-05-01T10:15:00Z",)", ""), "no time"},
+      {with(R"("database":"/srv/keshal/KESHPLAY.DAT",)", ""), "no database"},
       {with(R"("record":3)", R"("record":0)"), "no record number"},
       {with(R"("record":3)", R"("record":-3)"), "no record number"},
       {with(R"("record":3)", R"("record":"3")"), "no record number"},

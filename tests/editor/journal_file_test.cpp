@@ -18,6 +18,7 @@ using platform::testing::Call;
 using platform::testing::FaultySysCalls;
 
 constexpr std::time_t kMay1At1015 = 1714558500;  // 2024-05-01 10:15:00 UTC
+const std::string kDatabase = "/srv/keshal/KESHPLAY.DAT";
 
 class JournalFile : public EditorFixture {
  protected:
@@ -36,11 +37,6 @@ class JournalFile : public EditorFixture {
     auto bytes = ReadFileBytes(dir / "PLYEDIT.JNL");
     return std::string(bytes.begin(), bytes.end());
   }
-  std::string EndOfRun() const {
-    std::string said;
-    for (const auto& [source, line] : machine.endOfRun.lines) said += line + "\n";
-    return said;
-  }
 
   Journal journal;
   std::time_t now = kMay1At1015;
@@ -48,10 +44,10 @@ class JournalFile : public EditorFixture {
 
 TEST_F(JournalFile, EntriesAreStampedWithTheTimeAndAnIdOfTheirOwn) {
   EXPECT_EQ(Iso8601Utc(kMay1At1015), "2024-05-01T10:15:00Z");
-  JournalEntry first = MakeJournalEntry(journal, 3, "set", Player(3), WithGold(3, 0));
+  JournalEntry first = MakeJournalEntry(journal, kDatabase, 3, "set", Player(3), WithGold(3, 0));
   now += 61;
-  JournalEntry second =
-      MakeJournalEntry(journal, 1, "undo", WithGold(3, 0), Player(3), "20240501T101500Z-77-1");
+  JournalEntry second = MakeJournalEntry(journal, kDatabase, 1, "undo", WithGold(3, 0), Player(3),
+                                         "20240501T101500Z-77-1");
   EXPECT_EQ(first.id, "20240501T101500Z-77-1");
   EXPECT_EQ(first.time, "2024-05-01T10:15:00Z");
   EXPECT_EQ(first.record, 3u);
@@ -59,6 +55,7 @@ TEST_F(JournalFile, EntriesAreStampedWithTheTimeAndAnIdOfTheirOwn) {
   EXPECT_EQ(first.before, Player(3));
   EXPECT_EQ(first.after, WithGold(3, 0));
   EXPECT_EQ(first.undoes, "");
+  EXPECT_EQ(first.database, "/srv/keshal/KESHPLAY.DAT");
   EXPECT_EQ(second.id, "20240501T101601Z-77-2");
   EXPECT_EQ(second.time, "2024-05-01T10:16:01Z");
   EXPECT_EQ(second.undoes, "20240501T101500Z-77-1");
@@ -66,9 +63,11 @@ TEST_F(JournalFile, EntriesAreStampedWithTheTimeAndAnIdOfTheirOwn) {
 
 TEST_F(JournalFile, ChangesAreAppendedInOrderAndReadBack) {
   EXPECT_TRUE(JournalChange(
-      machine, journal, MakeJournalEntry(journal, 1, "screen-edit", Player(1), WithGold(1, 5))));
+      machine.dos, journal,
+      MakeJournalEntry(journal, kDatabase, 1, "screen-edit", Player(1), WithGold(1, 5))));
   EXPECT_TRUE(
-      JournalChange(machine, journal, MakeJournalEntry(journal, 2, "reset", Player(2), Player(9))));
+      JournalChange(machine.dos, journal,
+                    MakeJournalEntry(journal, kDatabase, 2, "reset", Player(2), Player(9))));
   JournalContents contents = ReadJournal(machine.dos, journal);
   EXPECT_TRUE(contents.found);
   ASSERT_EQ(contents.entries.size(), 2u);
@@ -79,13 +78,14 @@ TEST_F(JournalFile, ChangesAreAppendedInOrderAndReadBack) {
   EXPECT_EQ(contents.entries[1].record, 2u);
   EXPECT_EQ(contents.entries[1].before, Player(2));
   EXPECT_EQ(contents.skipped, 0u);
-  EXPECT_EQ(machine.endOfRun.lines.size(), 0u);
+  EXPECT_EQ(NotJournaledLine(journal), "");
 }
 
 // A cancelled dialog writes the record unchanged: nothing to get back.
 TEST_F(JournalFile, AWriteThatChangesNoByteLeavesNoEntry) {
-  EXPECT_TRUE(JournalChange(machine, journal,
-                            MakeJournalEntry(journal, 1, "screen-edit", Player(1), Player(1))));
+  EXPECT_TRUE(
+      JournalChange(machine.dos, journal,
+                    MakeJournalEntry(journal, kDatabase, 1, "screen-edit", Player(1), Player(1))));
   EXPECT_FALSE(fs::exists(dir / "PLYEDIT.JNL"));
   EXPECT_FALSE(ReadJournal(machine.dos, journal).found);
 }
@@ -94,17 +94,19 @@ TEST_F(JournalFile, AWriteThatChangesNoByteLeavesNoEntry) {
 TEST_F(JournalFile, AJournalThatCannotBeWrittenIsCountedAndSaidOnceAtTheEnd) {
   WriteFileBytes(dir / "PLYEDIT.JNL", {});
   fs::permissions(dir / "PLYEDIT.JNL", fs::perms::owner_read);
-  EXPECT_FALSE(JournalChange(machine, journal,
-                             MakeJournalEntry(journal, 1, "screen-edit", Player(1), Player(2))));
-  EXPECT_EQ(EndOfRun(),
+  EXPECT_FALSE(
+      JournalChange(machine.dos, journal,
+                    MakeJournalEntry(journal, kDatabase, 1, "screen-edit", Player(1), Player(2))));
+  EXPECT_EQ(NotJournaledLine(journal),
             "plyedit: 1 change could not be journaled in PLYEDIT.JNL: it is read-only (error 5); "
-            "undo cannot put it back\n");
-  EXPECT_FALSE(JournalChange(machine, journal,
-                             MakeJournalEntry(journal, 1, "screen-edit", Player(2), Player(3))));
+            "undo cannot put it back");
+  EXPECT_FALSE(
+      JournalChange(machine.dos, journal,
+                    MakeJournalEntry(journal, kDatabase, 1, "screen-edit", Player(2), Player(3))));
   EXPECT_EQ(journal.notJournaled, 2u);
-  EXPECT_EQ(EndOfRun(),
+  EXPECT_EQ(NotJournaledLine(journal),
             "plyedit: 2 changes could not be journaled in PLYEDIT.JNL: it is read-only (error 5); "
-            "undo cannot put them back\n");
+            "undo cannot put them back");
   EXPECT_EQ(JournalBytes(), "");
 }
 
@@ -117,19 +119,22 @@ TEST_F(JournalFile, TheFirstReasonIsTheOneSaid) {
   machine.dos.sys = &sys;
   machine.dos.memory = &platform::NoLookUpMemory();
   for (int n = 1; n <= 3; ++n) {
-    JournalChange(machine, journal, MakeJournalEntry(journal, 1, "set", Player(n), Player(n + 1)));
+    JournalChange(machine.dos, journal,
+                  MakeJournalEntry(journal, kDatabase, 1, "set", Player(n), Player(n + 1)));
   }
   EXPECT_EQ(journal.notJournaled, 2u);
-  EXPECT_EQ(EndOfRun(),
+  EXPECT_EQ(NotJournaledLine(journal),
             "plyedit: 2 changes could not be journaled in PLYEDIT.JNL: the file system is "
-            "read-only (error 5); undo cannot put them back\n");
+            "read-only (error 5); undo cannot put them back");
   ASSERT_EQ(ReadJournal(machine.dos, journal).entries.size(), 1u);
   EXPECT_EQ(ReadJournal(machine.dos, journal).entries[0].id, "20240501T101500Z-77-3");
 }
 
 TEST_F(JournalFile, DamagedLinesAreSkippedAndCounted) {
-  const std::string good1 = JournalLine(MakeJournalEntry(journal, 1, "set", Player(1), Player(2)));
-  const std::string good2 = JournalLine(MakeJournalEntry(journal, 2, "set", Player(2), Player(3)));
+  const std::string good1 =
+      JournalLine(MakeJournalEntry(journal, kDatabase, 1, "set", Player(1), Player(2)));
+  const std::string good2 =
+      JournalLine(MakeJournalEntry(journal, kDatabase, 2, "set", Player(2), Player(3)));
   const std::string junk = "\x01\x02 not a line of ours";
   const std::string all = good1 + "\n" + junk + "\n\n" + good2 + "\n" + good1.substr(0, 150);
   WriteFileBytes(dir / "PLYEDIT.JNL", std::vector<std::uint8_t>(all.begin(), all.end()));
@@ -159,11 +164,12 @@ TEST_F(JournalFile, DamagedLinesAreSkippedAndCounted) {
 
 // After a cut last line the next entry still stands on a line of its own.
 TEST_F(JournalFile, AnEntryAfterACutLineIsReadWhole) {
-  const std::string good = JournalLine(MakeJournalEntry(journal, 1, "set", Player(1), Player(2)));
+  const std::string good =
+      JournalLine(MakeJournalEntry(journal, kDatabase, 1, "set", Player(1), Player(2)));
   const std::string cut = good + "\n" + good.substr(0, 99);
   WriteFileBytes(dir / "PLYEDIT.JNL", std::vector<std::uint8_t>(cut.begin(), cut.end()));
-  EXPECT_TRUE(
-      JournalChange(machine, journal, MakeJournalEntry(journal, 4, "set", Player(4), Player(5))));
+  EXPECT_TRUE(JournalChange(machine.dos, journal,
+                            MakeJournalEntry(journal, kDatabase, 4, "set", Player(4), Player(5))));
   JournalContents contents = ReadJournal(machine.dos, journal);
   ASSERT_EQ(contents.entries.size(), 2u);
   EXPECT_EQ(contents.entries[1].record, 4u);

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/editor_fixture.h"
+#include "editor/player_record.h"
 
-namespace editor::testing {
+namespace editor {
 namespace {
 
 JournalEntry Entry(const char* id, std::uint32_t record, RecordBytes before, RecordBytes after,
@@ -32,9 +32,7 @@ RecordBytes Named(const Text& gameName, std::int32_t gold) {
   return EncodeRecord(r);
 }
 
-class History : public EditorFixture {};
-
-TEST_F(History, TheLastEntriesNewestLastOfOneRecordWhenAsked) {
+TEST(History, TheLastEntriesNewestLastOfOneRecordWhenAsked) {
   const RecordBytes a = Named("A", 1), b = Named("A", 2);
   const std::vector<JournalEntry> entries = {
       Entry("e1", 1, a, b), Entry("e2", 2, a, b),
@@ -65,7 +63,7 @@ TEST_F(History, TheLastEntriesNewestLastOfOneRecordWhenAsked) {
   }
 }
 
-TEST_F(History, ALineSaysTimeRecordNameCommandAndTheChangedFields) {
+TEST(History, ALineSaysTimeRecordNameCommandAndTheChangedFields) {
   PlayerRecord before;
   before.GameName.Set(
       "`4Z\x82"
@@ -76,33 +74,36 @@ TEST_F(History, ALineSaysTimeRecordNameCommandAndTheChangedFields) {
   after.RealName.Set("X");
   after.GoldCoins = 0;
   const JournalEntry e = Entry("e1", 3, EncodeRecord(before), EncodeRecord(after), "screen-edit");
-  EXPECT_EQ(HistoryTextLine({&e, false}, editor.out, true),
+  EXPECT_EQ(HistoryTextLine({&e, false}, true),
             "2024-05-01T10:15:00Z  record 3  Zéd  screen-edit  RealName: \"Real\" -> \"X\", "
             "GoldCoins: 100 -> 0");
-  EXPECT_EQ(HistoryTextLine({&e, true}, editor.out, false),
+  EXPECT_EQ(HistoryTextLine({&e, true}, false),
             "2024-05-01T10:15:00Z  record 3  Zed  screen-edit  RealName: \"Real\" -> \"X\", "
             "GoldCoins: 100 -> 0  (undone)");
 }
 
 // Whatever the file holds, nothing shown can be a control byte.
-TEST_F(History, NothingShownCanDriveTheTerminal) {
+TEST(History, NothingShownCanDriveTheTerminal) {
   PlayerRecord before;
   before.GameName.Set("\x1B]0;x\x07");
   JournalEntry e = Entry("e1", 1, EncodeRecord(before), Named("B", 0), "\x1B[2J\xC3\xA9");
   e.time = "2024\x07";
-  EXPECT_EQ(HistoryTextLine({&e, false}, editor.out, true),
+  EXPECT_EQ(HistoryTextLine({&e, false}, true),
             "2024?  record 1  ←]0;x•  ?[2J??  GameName: \"←]0;x•\" -> \"B\"");
-  EXPECT_EQ(HistoryTextLine({&e, false}, editor.out, false),
+  EXPECT_EQ(HistoryTextLine({&e, false}, false),
             "2024?  record 1  <]0;x*  ?[2J??  GameName: \"<]0;x*\" -> \"B\"");
 }
 
-TEST_F(History, OnlyBytesBehindANameIsSaidSo) {
+// A change of a name's colour alone must show: the value is the whole text.
+TEST(History, NamesAreShownWholeAndBytesBehindThemSaidSo) {
+  EXPECT_EQ(ChangesText(Named("`4Zed", 1), Named("`5Zed", 1), true),
+            "GameName: \"`4Zed\" -> \"`5Zed\"");
   RecordBytes after = Named("A", 1);
   after[60] = 'q';
-  EXPECT_EQ(ChangesText(Named("A", 1), after, editor.out, true), "bytes behind a name");
+  EXPECT_EQ(ChangesText(Named("A", 1), after, true), "bytes behind a name");
 }
 
-TEST_F(History, JsonIsTheEntriesAsTheirLinesHoldThemWithUndone) {
+TEST(History, JsonIsTheEntriesAsTheirLinesHoldThemWithUndone) {
   const std::vector<JournalEntry> entries = {
       Entry("e1", 1, Named("A", 1), Named("A", 2)),
       Entry("u1", 1, Named("A", 2), Named("A", 1), "undo", "e1")};
@@ -120,4 +121,4 @@ TEST_F(History, JsonIsTheEntriesAsTheirLinesHoldThemWithUndone) {
 }
 
 }  // namespace
-}  // namespace editor::testing
+}  // namespace editor

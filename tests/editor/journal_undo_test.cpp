@@ -1,14 +1,15 @@
-// The rules of `plyedit undo`: the newest entry not yet undone and not itself
-// an undo; its "before" bytes go back only while the record holds its "after"
-// bytes exactly, otherwise a refusal that says what changed since and by whom.
+// The rules of `plyedit undo`: the newest entry of the database not yet undone
+// and not itself an undo; its "before" bytes go back only while the record
+// holds its "after" bytes exactly; an entry whose write never landed is passed
+// over; anything else is refused, saying what changed since and by whom.
 #include "editor/journal_undo.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/editor_fixture.h"
-
-namespace editor::testing {
+namespace editor {
 namespace {
+
+const std::string kDatabase = "/srv/keshal/KESHPLAY.DAT";
 
 RecordBytes Gold(std::int32_t gold) {
   PlayerRecord r;
@@ -17,16 +18,17 @@ RecordBytes Gold(std::int32_t gold) {
   return EncodeRecord(r);
 }
 
+// The second character of the id is the second of the time.
 JournalEntry Entry(const char* id, std::uint32_t record, std::int32_t from, std::int32_t to,
-                   const char* command = "set", const char* undoes = "") {
+                   const char* command = "set") {
   JournalEntry e;
   e.id = id;
   e.time = std::string("2024-05-01T10:15:0") + id[1] + "Z";
+  e.database = kDatabase;
   e.record = record;
   e.command = command;
   e.before = Gold(from);
   e.after = Gold(to);
-  e.undoes = undoes;
   return e;
 }
 
@@ -39,26 +41,32 @@ JournalEntry UndoOf(const JournalEntry& e) {
   return u;
 }
 
-class Undo : public EditorFixture {};
+JournalEntry Elsewhere(JournalEntry e) {
+  e.database = "/tmp/copy/KESHPLAY.DAT";
+  return e;
+}
 
-TEST_F(Undo, TakesTheNewestEntryNotUndoneAndNotItselfAnUndo) {
+TEST(Undo, TakesTheNewestEntryNotUndoneAndNotItselfAnUndo) {
   const JournalEntry a = Entry("a1", 1, 1, 2), b = Entry("b2", 2, 1, 2);
   struct Case {
     const char* what;
     std::vector<JournalEntry> entries;
+    std::set<std::string> passedOver;
     const char* target;  // nullptr: nothing to undo
   };
   const Case cases[] = {
-      {"an empty journal", {}, nullptr},
-      {"one entry", {a}, "a1"},
-      {"the newest of two", {a, b}, "b2"},
-      {"the next older once the newest is undone", {a, b, UndoOf(b)}, "a1"},
-      {"nothing once both are undone", {a, b, UndoOf(b), UndoOf(a)}, nullptr},
-      {"a newer entry after an undo", {a, UndoOf(a), b}, "b2"},
-      {"the newest, when an older one was undone", {a, b, UndoOf(a)}, "b2"},
+      {"an empty journal", {}, {}, nullptr},
+      {"one entry", {a}, {}, "a1"},
+      {"the newest of two", {a, b}, {}, "b2"},
+      {"the next older once the newest is undone", {a, b, UndoOf(b)}, {}, "a1"},
+      {"nothing once both are undone", {a, b, UndoOf(b), UndoOf(a)}, {}, nullptr},
+      {"a newer entry after an undo", {a, UndoOf(a), b}, {}, "b2"},
+      {"the newest, when an older one was undone", {a, b, UndoOf(a)}, {}, "b2"},
+      {"the next older past one passed over", {a, b}, {"b2"}, "a1"},
+      {"never an entry of another database", {a, Elsewhere(b)}, {}, "a1"},
   };
   for (const Case& c : cases) {
-    const JournalEntry* target = FindUndoTarget(c.entries);
+    const JournalEntry* target = FindUndoTarget(c.entries, kDatabase, c.passedOver);
     if (c.target == nullptr) {
       EXPECT_EQ(target, nullptr) << c.what;
     } else {
@@ -68,26 +76,27 @@ TEST_F(Undo, TakesTheNewestEntryNotUndoneAndNotItselfAnUndo) {
   }
 }
 
-TEST_F(Undo, PutsBackOnlyWhileTheRecordHoldsTheAfterBytesExactly) {
+TEST(Undo, PutsBackOnlyWhileTheRecordHoldsTheAfterBytesExactly) {
   const std::vector<JournalEntry> entries = {Entry("a1", 3, 100, 0)};
-  EXPECT_TRUE(PlanUndo(entries, entries[0], Gold(0), editor.out, true).allowed);
+  EXPECT_EQ(PlanUndo(entries, entries[0], Gold(0), true).verdict, UndoVerdict::PutBack);
+  // The "before" bytes there already: the write never landed, or was put back.
+  EXPECT_EQ(PlanUndo(entries, entries[0], Gold(100), true).verdict, UndoVerdict::NotThere);
   // One byte behind the game name's length is a change all the same.
   RecordBytes tail = Gold(0);
   tail[60] = 'q';
-  UndoPlan plan = PlanUndo(entries, entries[0], tail, editor.out, true);
-  EXPECT_FALSE(plan.allowed);
+  UndoPlan plan = PlanUndo(entries, entries[0], tail, true);
+  EXPECT_EQ(plan.verdict, UndoVerdict::Refused);
   EXPECT_EQ(plan.refusal,
             "record 3 (Zed) was changed since the set of 2024-05-01T10:15:01Z: bytes behind a "
-            "name; by another program (the game module, most likely) or a change not journaled; "
-            "nothing was written");
+            "name; by another program (the game module, most likely) or a change not journaled");
 }
 
-TEST_F(Undo, ARefusalSaysWhatChangedSinceAndByWhom) {
+TEST(Undo, ARefusalSaysWhatChangedSinceAndByWhom) {
   const JournalEntry a = Entry("a1", 3, 100, 0);
   // A later edit whose undo was journaled but never written (a crash between the two).
   const JournalEntry later = Entry("c3", 3, 0, 70, "screen-edit");
   const std::vector<JournalEntry> entries = {a, later, UndoOf(later)};
-  ASSERT_EQ(FindUndoTarget(entries), &entries[0]);
+  ASSERT_EQ(FindUndoTarget(entries, kDatabase), &entries[0]);
   struct Case {
     const char* what;
     std::optional<RecordBytes> current;
@@ -96,30 +105,31 @@ TEST_F(Undo, ARefusalSaysWhatChangedSinceAndByWhom) {
   const Case cases[] = {
       {"changed by the module", Gold(500),
        "record 3 (Zed) was changed since the set of 2024-05-01T10:15:01Z: GoldCoins: 0 -> 500; "
-       "by another program (the game module, most likely) or a change not journaled; nothing "
-       "was written"},
+       "by another program (the game module, most likely) or a change not journaled"},
       {"changed by a later edit", Gold(70),
        "record 3 (Zed) was changed since the set of 2024-05-01T10:15:01Z: GoldCoins: 0 -> 70; by "
-       "the screen-edit of 2024-05-01T10:15:03Z; nothing was written"},
-      {"gone from the file", std::nullopt,
-       "record 3 (Zed) is no longer in the file; nothing was written"},
+       "the screen-edit of 2024-05-01T10:15:03Z"},
+      {"gone from the file", std::nullopt, "record 3 (Zed) is no longer in the file"},
   };
   for (const Case& c : cases) {
-    UndoPlan plan = PlanUndo(entries, entries[0], c.current, editor.out, true);
-    EXPECT_FALSE(plan.allowed) << c.what;
+    UndoPlan plan = PlanUndo(entries, entries[0], c.current, true);
+    EXPECT_EQ(plan.verdict, UndoVerdict::Refused) << c.what;
     EXPECT_EQ(plan.refusal, c.refusal) << c.what;
   }
 }
 
-TEST_F(Undo, TheDescriptionSaysWhatGoesBack) {
+TEST(Undo, TheDescriptionSaysWhatGoesBack) {
   const JournalEntry a = Entry("a1", 3, 100, 0, "screen-reset");
   EXPECT_EQ(
-      UndoDescription(a, false, editor.out, true),
+      UndoDescription(a, UndoVerdict::PutBack, false, true),
       "record 3 (Zed): the screen-reset of 2024-05-01T10:15:01Z put back: GoldCoins: 0 -> 100");
-  EXPECT_EQ(UndoDescription(a, true, editor.out, true),
+  EXPECT_EQ(UndoDescription(a, UndoVerdict::PutBack, true, true),
             "record 3 (Zed): the screen-reset of 2024-05-01T10:15:01Z would be put back: "
             "GoldCoins: 0 -> 100");
+  EXPECT_EQ(UndoDescription(a, UndoVerdict::NotThere, false, true),
+            "record 3 (Zed): the screen-reset of 2024-05-01T10:15:01Z is not in the file (its "
+            "write never landed or was put back); passed over");
 }
 
 }  // namespace
-}  // namespace editor::testing
+}  // namespace editor

@@ -71,7 +71,7 @@ TEST_F(PlayerDatabase, FiveRecordsReadAndWriteInPlace) {
     ReadCurrentRecord(editor);
     editor.EditRecord.Gems = static_cast<std::int16_t>(100 + i);
     players[i].Gems = static_cast<std::int16_t>(100 + i);
-    WriteCurrentRecord(editor);
+    WriteCurrentRecord(editor, "screen-edit");
     ASSERT_EQ(fs::file_size(DatabaseFile()), 5 * kRecordSize) << "after writing record " << i;
   }
   std::vector<std::uint8_t> expected;
@@ -120,7 +120,7 @@ TEST_F(PlayerDatabase, MissingFileCountsOneAndStopsEveryRecordOperation) {
   EXPECT_EQ(read.code(), platform::doserr::FileNotFound);
   IoStop search = StopOf([&] { ReadSearchRecord(editor, 0); });
   EXPECT_EQ(search.code(), platform::doserr::FileNotFound);
-  IoStop write = StopOf([&] { WriteCurrentRecord(editor); });
+  IoStop write = StopOf([&] { WriteCurrentRecord(editor, "screen-edit"); });
   EXPECT_EQ(write.code(), platform::doserr::FileNotFound);
   EXPECT_FALSE(fs::exists(DatabaseFile())) << "a write must never create the database";
 }
@@ -181,7 +181,7 @@ TEST_F(PlayerDatabase, ReadOnlyFileStopsTheWriteAndStaysUnchanged) {
   auto before = DatabaseBytes();
   ::chmod(DatabaseFile().c_str(), 0444);
   editor.EditRecord = SamplePlayer(9);
-  IoStop stop = StopOf([&] { WriteCurrentRecord(editor); });
+  IoStop stop = StopOf([&] { WriteCurrentRecord(editor, "screen-edit"); });
   EXPECT_EQ(stop.code(), platform::doserr::AccessDenied);
   EXPECT_EQ(DatabaseBytes(), before);
 }
@@ -195,7 +195,7 @@ TEST_F(PlayerDatabase, ShortGameNameShowsItsLengthAndWritesAllItsBytesBack) {
   ASSERT_EQ(std::string(before.begin() + 52, before.begin() + 72), "Stonemantle the Grey");
   ReadCurrentRecord(editor);
   EXPECT_EQ(FieldText(editor, '2'), "`$Stone");
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-edit");
   EXPECT_EQ(DatabaseBytes(), before);
 }
 
@@ -230,7 +230,7 @@ TEST_F(PlayerDatabase, RecordsBeyondIndex255AreReached) {
   editor.CurrentIndex = 299;
   ReadCurrentRecord(editor);
   editor.EditRecord.GoldCoins = 42;
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-edit");
   players[299].GoldCoins = 42;
   auto bytes = DatabaseBytes();
   ASSERT_EQ(bytes.size(), 300 * kRecordSize);
@@ -250,7 +250,7 @@ TEST_F(PlayerDatabase, NoOperationLeavesTheFileOpen) {
   WriteDatabase(Players(3));
   const int before = OpenDescriptors();
   ReadCurrentRecord(editor);
-  WriteCurrentRecord(editor);
+  WriteCurrentRecord(editor, "screen-edit");
   ReadSearchRecord(editor, 1);
   RecordCount(editor);
   EXPECT_EQ(OpenDescriptors(), before);

@@ -11,6 +11,7 @@
 #include "editor/record_screen.h"
 #include "editor_fixture.h"
 #include "platform/console/console.h"
+#include "platform/dos/dos_test_support.h"
 #include "platform/dos/look_up_memory.h"
 #include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
@@ -18,6 +19,9 @@
 
 namespace editor::testing {
 namespace {
+
+using platform::testing::Call;
+using platform::testing::FaultySysCalls;
 
 // The advisory texts by rule number (rule 24 clears Fairy Rescue silently).
 const std::vector<std::string>& RuleTexts() {
@@ -143,22 +147,30 @@ TEST_F(ResetPlayerStatsTest, AdvisoriesFollowTheRulesInOrder) {
   for (const auto& c : cases) {
     PlayerRecord before = ResetPlayer();
     c.set(before);
-    // The file holds another record: only the command's write can put the
-    // reset record there.
-    std::vector<PlayerRecord> file = {SamplePlayer(0), SamplePlayer(1), SamplePlayer(2)};
+    // The record between two others, read as the screen reads it; the writes
+    // are counted, since a record with nothing to reset is written unchanged.
+    std::vector<PlayerRecord> file = {SamplePlayer(0), before, SamplePlayer(2)};
     WriteDatabase(file);
     editor.CurrentIndex = 1;
-    editor.EditRecord = before;
+    ReadCurrentRecord(editor);
+    FaultySysCalls writes;
+    editor.machine.dos.sys = &writes;
+    editor.machine.dos.memory = &platform::NoLookUpMemory();
     watch.screens.clear();
     host.pauses.clear();
     for (std::size_t i = 0; i < c.rules.size(); ++i) host.Type("<Enter>");
 
+    bool ran = true;
     try {
       ResetCommand(editor);
     } catch (const platform::ScriptExhausted&) {
       ADD_FAILURE() << c.name << ": more advisories than expected: " << Describe(AdvisoriesShown());
-      continue;
+      ran = false;
     }
+    editor.machine.dos.sys = &platform::RealSysCalls();
+    editor.machine.dos.memory = &platform::RealLookUpMemory();
+    if (!ran) continue;
+    EXPECT_EQ(writes.Count(Call::Pwrite), 1) << c.name;
 
     EXPECT_EQ(Describe(AdvisoriesShown()), Describe(c.rules)) << c.name;
     EXPECT_TRUE(host.keys.empty()) << c.name << ": fewer advisories than expected";
