@@ -40,7 +40,8 @@ TEST_F(CommandDatabase, ALockHeldByAnotherProgramIsToldAndNothingIsWritten) {
                                                {"set", "1", "Gems=5"},
                                                {"reset", "1"},
                                                {"delete", "1", "--debug"},
-                                               {"import", "backup.json"}}) {
+                                               {"import", "backup.json"},
+                                               {"undo"}}) {
       const Ran ran = Run(args);
       EXPECT_EQ(ran.status, 1) << lock.name << ", " << args.front();
       EXPECT_EQ(ran.out, "") << lock.name << ", " << args.front();
@@ -100,6 +101,78 @@ TEST_F(CommandDatabase, AReadOnlyDatabaseIsNotWritten) {
   EXPECT_EQ(ran.status, 1);
   EXPECT_NE(ran.err.find(": it is read-only (error 5)\n"), std::string::npos) << ran;
   EXPECT_EQ(DatabaseBytes(), before);
+}
+
+// Every command's one write leaves one entry in PLYEDIT.JNL first: the record
+// as the command read it under its open, and as it wrote it.
+TEST_F(CommandDatabase, EveryCommandsWriteLeavesOneEntryWithTheRecordBeforeAndAfter) {
+  ASSERT_EQ(Run({"export", "backup.json"}).status, 0);
+  std::vector<std::uint8_t> exported = ReadFileBytes(dir / "backup.json");
+  std::string text(exported.begin(), exported.end());
+  text.replace(text.find("\"Gems\": 0"), 9, "\"Gems\": 44");  // the first record's
+  WriteFileBytes(dir / "edited.json", std::vector<std::uint8_t>(text.begin(), text.end()));
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t index;
+    std::vector<std::string> changed;
+  };
+  const Case cases[] = {
+      {{"set", "2", "Gems=12", "5=7"}, 1, {"MaxHitPoints", "Gems"}},
+      {{"reset", "1"},
+       0,
+       {"PlayerNumber", "VisitsToday", "MaxHitPoints", "Strength", "Defense", "GoldCoins",
+        "WisdomPoints", "Adoptions", "FairyRescue"}},
+      {{"delete", "2", "--debug"},
+       1,
+       {"RealName", "GameName", "PlayerNumber", "MaxHitPoints", "GoldCoins", "FairyRescue",
+        "KidsLost"}},
+      {{"import", "edited.json"}, 0, {"Gems"}},
+  };
+  for (const Case& c : cases) {
+    WriteDatabase(ThreePlayers());
+    fs::remove(dir / "PLYEDIT.JNL");
+    const std::vector<std::uint8_t> before = RecordBytesAt(c.index);
+    const Ran ran = Run(c.args);
+    ASSERT_EQ(ran.status, 0) << ran;
+    editor::Journal journal;
+    const editor::JournalContents contents = editor::ReadJournal(dos, journal);
+    ASSERT_EQ(contents.entries.size(), 1u) << c.args.front();
+    const editor::JournalEntry& e = contents.entries[0];
+    EXPECT_EQ(e.command, c.args.front());
+    EXPECT_EQ(e.record, c.index + 1) << c.args.front();
+    EXPECT_EQ(e.time, "2024-05-01T10:15:00Z") << c.args.front();
+    EXPECT_EQ(e.database, fs::canonical(DatabaseFile()).string()) << c.args.front();
+    EXPECT_EQ(std::vector<std::uint8_t>(e.before.begin(), e.before.end()), before)
+        << c.args.front();
+    EXPECT_EQ(std::vector<std::uint8_t>(e.after.begin(), e.after.end()), RecordBytesAt(c.index))
+        << c.args.front();
+    std::vector<std::string> changed;
+    for (const editor::FieldChange& change : editor::ChangedFields(e.before, e.after)) {
+      changed.emplace_back(change.field->codeName);
+    }
+    EXPECT_EQ(changed, c.changed) << c.args.front();
+  }
+}
+
+// A refused command writes nothing, so it journals nothing.
+TEST_F(CommandDatabase, ARefusedCommandLeavesNoEntry) {
+  EXPECT_EQ(Run({"set", "2", "Gems=16001"}).status, 1);
+  EXPECT_EQ(Run({"set", "9", "Gems=1"}).status, 1);
+  EXPECT_FALSE(fs::exists(dir / "PLYEDIT.JNL"));
+}
+
+// A journal that cannot be written (the DOS read-only attribute, refused even
+// for root) never stops the change; the last line says it.
+TEST_F(CommandDatabase, AJournalThatCannotBeWrittenLetsTheChangeLandAndSaysSoLast) {
+  WriteFileBytes(dir / "PLYEDIT.JNL", {});
+  fs::permissions(dir / "PLYEDIT.JNL", fs::perms::owner_read);
+  const Ran ran = Run({"set", "2", "Gems=12"});
+  EXPECT_EQ(ran.status, 0) << ran;
+  EXPECT_EQ(ran.out, "record 2 (Lady Falconer): Gems 0 -> 12\n");
+  EXPECT_EQ(ran.err,
+            "plyedit: 1 change could not be journaled in PLYEDIT.JNL: it is read-only (error 5); "
+            "undo cannot put it back\n");
+  EXPECT_EQ(RecordBytesAt(1)[89], 12);
 }
 
 }  // namespace
