@@ -232,9 +232,11 @@ TEST_F(FaultMatrix, RecordChangedByTheModuleIsNotOverwritten) {
   EXPECT_FALSE(fs::exists(dir / "PLYEDIT.JNL")) << "nothing written, nothing journaled";
 }
 
-// What the editor wrote itself is what it compares with next: edits in a row
-// of the same record never stop one another.
-TEST_F(FaultMatrix, TheEditorsOwnWritesAreNotAChangeByAnotherProgram) {
+// Not a fault: what the editor wrote itself is what it compares with next, so
+// edits in a row of the same record never stop one another.
+class RecordWrites : public FaultMatrix {};
+
+TEST_F(RecordWrites, TheEditorsOwnWritesAreNotAChangeByAnotherProgram) {
   const Outcome o = Run("GGGGQ<Enter>");
   EXPECT_FALSE(o.stopped) << o;
 }
