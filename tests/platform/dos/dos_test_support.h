@@ -167,9 +167,7 @@ class FaultySysCalls : public SysCalls {
 class DosFilesTest : public ::testing::Test {
  protected:
   DosFilesTest() {
-    // The longest absolute name a test builds in its directory.
-    dir = testdirs::MakeTestDir("dos",
-                                std::string_view("C:/dos-xxxxxx/data/Keshal/KeshPlay.dat").size());
+    dir = testdirs::MakeTestDir("dos");
     oldCwd = fs::current_path();
     fs::current_path(dir);
   }
