@@ -103,7 +103,8 @@ TEST_F(FaultMatrix, DirectoryInPlaceOfTheDatabaseStops5) {
 }
 
 // A data directory from PLYEDIT.CFG whose name holds control bytes and
-// escapes: the stop's plain words spell them out.
+// escapes: the stop's plain words spell them out, in the file's name as
+// found on disk.
 TEST_F(FaultMatrix, StopOnAFileWhoseNameHoldsEscapesSpellsThemOut) {
   const fs::path sub = dir / "sub\x1b[31m\x07";
   fs::create_directory(sub);
@@ -119,7 +120,10 @@ TEST_F(FaultMatrix, StopOnAFileWhoseNameHoldsEscapesSpellsThemOut) {
   for (unsigned char c : o.plainWords + o.runtimeLine) {
     EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << static_cast<int>(c) << " in " << o;
   }
-  EXPECT_NE(o.plainWords.find("SUB\\x1B[31M\\x07/KESHPLAY.DAT"), std::string::npos) << o;
+  EXPECT_NE(
+      o.plainWords.find(" " + fs::current_path().string() + "/sub\\x1B[31m\\x07/KESHPLAY.DAT: "),
+      std::string::npos)
+      << o;
   fs::permissions(sub / "KESHPLAY.DAT", fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadFileBytes(sub / "KESHPLAY.DAT"), one);
 }

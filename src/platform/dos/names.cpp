@@ -1,6 +1,7 @@
 #include "platform/dos/names.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,6 +110,13 @@ std::string HostJoin(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
+}
+
+std::string HostPathFromRoot(const std::string& hostPath) {
+  if (hostPath.empty() || hostPath.front() == '/') return hostPath;
+  char here[kHostPathMax];
+  if (::getcwd(here, sizeof here) == nullptr) return hostPath;
+  return HostJoin(here, hostPath);
 }
 
 std::size_t LastComponentStart(const Text& dosName) {

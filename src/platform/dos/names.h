@@ -39,6 +39,9 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name);
 
 // dir + "/" + name, without doubling a slash; an empty dir is the current one.
 std::string HostJoin(const std::string& dir, const std::string& name);
+// The host path from the root, for the plain words of a stop: a relative one
+// joined to the current directory (left as it is when that cannot be told).
+std::string HostPathFromRoot(const std::string& hostPath);
 // Where the last component of a DOS name starts: after its last separator,
 // or after a drive ("C:NAME").
 std::size_t LastComponentStart(const Text& dosName);

@@ -67,16 +67,14 @@ void LockWholeFile(SysCalls& sys, int fd, int type, const Text& name, Place plac
     }
 #endif
     CloseQuietly(sys, fd);
-    if (err == EACCES || err == EAGAIN) {
-      Stop(doserr::AccessDenied, place, "open", name, "it is in use by another program");
-    }
+    if (err == EACCES || err == EAGAIN) Stop(doserr::AccessDenied, place, "open", name, kInUse);
     Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
   }
 }
 
 void RequireRecords(const DosFile& file, Place place, const char* operation) {
   if (file.use != FileUse::Records || file.fd < 0) {
-    Stop(doserr::FileNotOpen, place, operation, file.name, "the file is not open");
+    Stop(doserr::FileNotOpen, place, operation, ReportName(file), "the file is not open");
   }
 }
 
@@ -156,11 +154,12 @@ DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Pla
   int flags = AccessFlags(dos.FileMode, file.name, place);
   int fd = OpenAtKeptPath(*dos.sys, *dos.memory, file.name, flags, place, file.hostPath);
   int lockType = LockTypeFor(dos.FileMode);
-  if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, file.name, place);
+  if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, ReportName(file), place);
   // Looked at once it is locked: the size seen then is the one others
-  // cannot change until the close, so a count needs no second look.
+  // cannot change until the close, so a count needs no second look. A pipe
+  // or a device is refused here, before anything is read or written.
   struct stat st {};
-  CheckOpened(*dos.sys, fd, flags, file.name, place, "open", &st);
+  CheckOpened(*dos.sys, fd, flags, file.hostPath, place, "open", &st);
   file.sizeSinceOpen = st.st_size;
   file.dos = &dos;
   file.fd = fd;
@@ -178,7 +177,7 @@ void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
   RequireRecords(file, place, "read");
   SysCalls& sys = SysOf(file);
   if (!Reachable(file.position, record.size())) {
-    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
+    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), ReportName(file),
          "the file ends before this record");
   }
   // Read aside, so a failed read leaves the caller's record as it was; a
@@ -195,13 +194,13 @@ void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
                        static_cast<off_t>(file.position + got));
     });
     if (n < 0) {
-      StopErrno(errno, Doing::Read, place, RecordOperation(file, "read"), file.name);
+      StopErrno(errno, Doing::Read, place, RecordOperation(file, "read"), ReportName(file));
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
   if (got < data.size()) {
-    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
+    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), ReportName(file),
          got == 0 ? "the file ends before this record"
                   : "the file ends inside this record (" + std::to_string(got) + " of " +
                         std::to_string(data.size()) + " bytes)");
@@ -214,7 +213,7 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   RequireRecords(file, place, "write");
   SysCalls& sys = SysOf(file);
   if (!Reachable(file.position, record.size())) {
-    StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), file.name);
+    StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), ReportName(file));
   }
   file.sizeSinceOpen = -1;
   const RecordBefore before = TakeRecordBefore(sys, file, record.size());
@@ -223,10 +222,11 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   ssize_t n = Retrying([&] {
     return sys.Pwrite(file.fd, record.data(), record.size(), static_cast<off_t>(file.position));
   });
-  if (n < 0) StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), file.name);
+  if (n < 0)
+    StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), ReportName(file));
   if (static_cast<std::size_t>(n) < record.size()) {
     const bool undone = PutRecordBack(sys, file, before, static_cast<std::size_t>(n));
-    Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), file.name,
+    Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), ReportName(file),
          "only " + std::to_string(n) + " of " + std::to_string(record.size()) +
              " bytes were written; the disk may be full" +
              (undone ? "; the record was left as it was" : ""));
@@ -240,7 +240,7 @@ std::uint32_t RecordFileSize(DosFile& file, Place place) {
   if (size < 0) {
     struct stat st {};
     if (Retrying([&] { return SysOf(file).Fstat(file.fd, &st); }) != 0) {
-      StopErrno(errno, Doing::Read, place, "find the size of", file.name);
+      StopErrno(errno, Doing::Read, place, "find the size of", ReportName(file));
     }
     size = st.st_size;
   }

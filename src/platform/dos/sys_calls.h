@@ -31,6 +31,8 @@ class SysCalls {
   virtual int Lstat(const char* path, struct stat* st);
   // fcntl with a struct flock (F_SETLK, F_OFD_SETLK and the like).
   virtual int Lock(int fd, int command, struct flock* lock);
+  // fcntl F_SETFL: the status flags of an open file (O_NONBLOCK, O_APPEND).
+  virtual int SetStatusFlags(int fd, int flags);
   virtual int Unlink(const char* path);
   // The names in a directory, "." and ".." left out.
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
