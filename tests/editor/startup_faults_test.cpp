@@ -63,9 +63,9 @@ inline void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class FaultMatrixLocked : public FaultMatrix, public ::testing::WithParamInterface<LockCase> {};
 
-// The module, or a DOS emulator running it, has the file: the exclusive open
-// is refused whatever kind of lock the other process holds, on all of the
-// file or on one record of it.
+// The module, a DOS emulator running it or a native tool has the file: the
+// exclusive open is refused whatever kind of lock the other process holds,
+// on all of the file or on one record of it, fcntl or flock.
 TEST_P(FaultMatrixLocked, DatabaseLockedByAnotherProcessStops5) {
   const LockCase& c = GetParam();
   const auto before = DatabaseBytes();
@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LockCase{"WholeFileWriteLock", F_SETLK, F_WRLCK, 0, 0},
                       LockCase{"WholeFileReadLock", F_SETLK, F_RDLCK, 0, 0},
                       LockCase{"OneRecordWriteLock", F_SETLK, F_WRLCK, 102, 102},
-                      LockCase{"OpenFileDescriptionLock", F_OFD_SETLK, F_WRLCK, 0, 0}),
+                      LockCase{"OpenFileDescriptionLock", F_OFD_SETLK, F_WRLCK, 0, 0},
+                      LockCase{"BsdFlockExclusive", kBsdFlock, F_WRLCK, 0, 0},
+                      LockCase{"BsdFlockShared", kBsdFlock, F_RDLCK, 0, 0}),
     [](const ::testing::TestParamInfo<LockCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FaultMatrix, DirectoryInPlaceOfTheDatabaseStops5) {

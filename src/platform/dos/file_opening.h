@@ -32,6 +32,10 @@ struct Dos {
   // after it: it ends the run by throwing. Empty where nothing is to be
   // honoured (the machines of the tests).
   std::function<void()> honourEndSignals;
+  // Learned at a locked open: here a flock and an fcntl lock of one open
+  // refuse each other (they are one kind of lock), so the fcntl lock alone
+  // keeps every other program out.
+  bool locksAreOneKind = false;
 };
 
 // Runs dos.honourEndSignals, if there is one.

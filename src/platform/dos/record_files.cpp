@@ -12,6 +12,7 @@
 
 #include "platform/dos/errors.h"
 #include "platform/dos/names.h"
+#include "platform/dos/sharing.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {
@@ -27,48 +28,6 @@ int AccessFlags(std::uint8_t mode, const Text& name, Place place) {
     case 1: return O_WRONLY;
     case 2: return O_RDWR;
     default: Stop(doserr::InvalidAccess, place, "open", name, "the file mode is not a valid one");
-  }
-}
-
-// The lock that keeps others out as the sharing mode asks: deny both (1) and
-// deny read (3) take the strongest lock the access allows, deny write (2) a
-// shared one; compatibility (0) and deny none (4) take none.
-int LockTypeFor(std::uint8_t mode) {
-  int access = mode & 7;
-  bool canWrite = access != 0;
-  bool canRead = access != 1;
-  switch ((mode >> 4) & 7) {
-    case 1:
-    case 3: return canWrite ? F_WRLCK : F_RDLCK;
-    case 2: return canRead ? F_RDLCK : F_WRLCK;
-    default: return F_UNLCK;
-  }
-}
-
-// Taken without waiting: a DOS open in a denying mode fails at once when
-// someone else has the file. Open file description locks belong to this open
-// alone; classic POSIX locks are the fallback where the system lacks them.
-void LockWholeFile(SysCalls& sys, int fd, int type, const Text& name, Place place) {
-  struct flock lock {};
-  lock.l_type = static_cast<short>(type);
-  lock.l_whence = SEEK_SET;
-#ifdef F_OFD_SETLK
-  int command = F_OFD_SETLK;
-#else
-  int command = F_SETLK;
-#endif
-  for (;;) {
-    if (Retrying([&] { return sys.Lock(fd, command, &lock); }) == 0) return;
-    int err = errno;
-#ifdef F_OFD_SETLK
-    if (err == EINVAL && command == F_OFD_SETLK) {
-      command = F_SETLK;
-      continue;
-    }
-#endif
-    CloseQuietly(sys, fd);
-    if (err == EACCES || err == EAGAIN) Stop(doserr::AccessDenied, place, "open", name, kInUse);
-    Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
   }
 }
 
@@ -154,7 +113,7 @@ DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Pla
   int flags = AccessFlags(dos.FileMode, file.name, place);
   int fd = OpenAtKeptPath(*dos.sys, *dos.memory, file.name, flags, place, file.hostPath);
   int lockType = LockTypeFor(dos.FileMode);
-  if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, ReportName(file), place);
+  if (lockType != F_UNLCK) LockWholeFile(dos, fd, lockType, ReportName(file), place);
   // Looked at once it is locked: the size seen then is the one others
   // cannot change until the close, so a count needs no second look. A pipe
   // or a device is refused here, before anything is read or written.

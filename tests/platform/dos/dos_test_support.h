@@ -107,6 +107,7 @@ enum class Call {
   Stat,
   Lstat,
   Lock,
+  Flock,
   SetStatusFlags,
   Unlink,
   ReadDirectory
@@ -193,6 +194,10 @@ class FaultySysCalls : public SysCalls {
   int Lock(int fd, int command, struct flock* lock) override {
     if (const Fault* f = Hit(Call::Lock)) return Fail(*f);
     return SysCalls::Lock(fd, command, lock);
+  }
+  int Flock(int fd, int operation) override {
+    if (const Fault* f = Hit(Call::Flock)) return Fail(*f);
+    return SysCalls::Flock(fd, operation);
   }
   int SetStatusFlags(int fd, int flags) override {
     if (const Fault* f = Hit(Call::SetStatusFlags)) return Fail(*f);
