@@ -24,9 +24,12 @@ void LoadConfiguration(Editor& editor) {
   platform::Dos& dos = editor.machine.dos;
   if (!textout::FileExists(dos, kConfigFileName)) RunInstallation(editor);
   platform::DosFile file = platform::OpenTextRead(dos, kConfigFileName, kConfigOpen);
-  Text line = platform::ReadTextLine(file, platform::kTextMax, kConfigRead);
+  // Up to the host's limit on a path: a line that long, with KESHPLAY.DAT
+  // after it, names no file, so nothing past it could change what is opened.
+  Text line = platform::ReadTextLine(file, platform::kHostPathMax, kConfigRead);
   platform::CloseFile(file, kConfigClose);
-  editor.DataPath = textout::UpperText(line);
+  editor.DataPath = textout::UpperPath(line);
+  editor.DataPathAsWritten = line;
 }
 
 void RunInstallation(Editor& editor) {

@@ -1,6 +1,7 @@
 // PLYEDIT.CFG in the current directory: its first line is the module's data
 // directory, used as written apart from upper-casing (so it must end with a
-// separator). The installation dialog writes it when it is missing.
+// separator), and whole, however long. The installation dialog writes it when
+// it is missing.
 #pragma once
 
 #include "editor/editor_state.h"

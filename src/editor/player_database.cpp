@@ -1,5 +1,6 @@
 #include "editor/player_database.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/dos/dos_files.h"
@@ -33,7 +34,7 @@ constexpr Place kCountClose{0x0001, 0x02B8};
 
 platform::DosFile OpenDatabase(Editor& editor, Place place) {
   platform::SetFileMode(editor.machine.dos, kExclusiveReadWrite);
-  return platform::OpenRecordFile(editor.machine.dos, DatabasePath(editor),
+  return platform::OpenRecordFile(editor.machine.dos, DatabaseName(editor),
                                   static_cast<std::uint32_t>(kRecordSize), place);
 }
 
@@ -67,7 +68,18 @@ PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const Places& at)
 }  // namespace
 
 Text DatabasePath(const Editor& editor) {
-  return platform::Cut(textout::UpperText(editor.DataPath) + kDatabaseFileName);
+  return textout::UpperPath(editor.DataPath) + kDatabaseFileName;
+}
+
+Text DatabaseName(const Editor& editor) {
+  const Text& written = editor.DataPathAsWritten;
+  const Text& path = editor.DataPath;
+  // Compared in place: a search asks for the name twice for every record.
+  const bool sameLine =
+      written.size() == path.size() &&
+      std::equal(written.begin(), written.end(), path.begin(),
+                 [](char a, char b) { return platform::UpperChar(a) == platform::UpperChar(b); });
+  return sameLine ? written + kDatabaseFileName : DatabasePath(editor);
 }
 
 void ReadCurrentRecord(Editor& editor) {
@@ -95,7 +107,7 @@ std::uint32_t RecordCount(Editor& editor) {
   try {
     file = OpenDatabase(editor, kCountOpen);
   } catch (const platform::IoStop&) {
-    if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return 1;
+    if (!textout::FileExists(editor.machine.dos, DatabaseName(editor))) return 1;
     throw;
   }
   const std::uint32_t count = platform::RecordFileSize(file, kCountSize);

@@ -206,6 +206,11 @@ class InterruptingSysCalls : public platform::SysCalls {
 
 TEST_F(FaultMatrix, InterruptedSystemCallsAreRetriedWithoutAStop) {
   WriteFileBytes(dir / "KESHPLAY.DAX", {'x'});
+  // Upper-cased, as the installation writes it: each directory of the path is
+  // then found by listing its parent.
+  std::string upper = dir.string() + "/\r\n";
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  WriteConfiguration(upper);
   const auto before = DatabaseBytes();
   InterruptingSysCalls sys;
   machine.dos.sys = &sys;

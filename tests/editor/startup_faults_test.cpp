@@ -104,6 +104,61 @@ TEST_F(FaultMatrix, DirectoryInPlaceOfTheDatabaseStops5) {
   EXPECT_TRUE(fs::is_empty(DatabaseFile()));
 }
 
+// Data directories long enough for the old cuts of a name (79 characters,
+// 255 for a text) to fall inside KESHPLAY.DAT or a directory: a decoy file
+// stands at each cut. The database itself is found, read and edited; the
+// decoys stay as they were. The path is upper-cased as the installation
+// writes it, so every directory is found by its listing.
+TEST_F(FaultMatrix, LongDataDirectoryOpensTheDatabaseNotTheDecoyAtTheCut) {
+  const std::vector<std::uint8_t> decoyBytes(3 * kRecordSize, 'd');
+  for (std::size_t length : {68u, 74u, 243u, 250u, 1000u}) {
+    // Relative to the current directory: "long/" then directories of up to 60 letters.
+    std::string data = "long/";
+    while (data.size() < length) {
+      data += std::string(std::min<std::size_t>(60, length - data.size() - 1), 'k') + "/";
+    }
+    ASSERT_EQ(data.size(), length);
+    fs::create_directories(data);
+    const fs::path database = data + "KESHPLAY.DAT";
+    WriteDatabase(players);
+    fs::rename(DatabaseFile(), database);
+    const std::vector<std::uint8_t> before = ReadFileBytes(database);
+    std::vector<fs::path> decoys;
+    for (std::size_t cut : {79u, 255u}) {
+      const std::string name = database.string().substr(0, cut);
+      if (cut >= database.string().size() || name.back() == '/' || fs::exists(name)) continue;
+      WriteFileBytes(name, decoyBytes);
+      decoys.push_back(name);
+    }
+    ASSERT_FALSE(decoys.empty()) << length;
+    std::string upper = data;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    WriteConfiguration(upper + "\r\n");
+    const Outcome o = Run("GQ<Enter>");
+    EXPECT_FALSE(o.stopped) << length << ": " << o;
+    EXPECT_EQ(o.code, 0) << length;
+    EXPECT_EQ(ReadFileBytes(database), Toggled(before, 0)) << length;
+    for (const fs::path& decoy : decoys) {
+      EXPECT_EQ(ReadFileBytes(decoy), decoyBytes) << length << ": " << decoy;
+    }
+    fs::remove_all("long");
+    host.keys.clear();
+  }
+}
+
+// The plain words name the file as it was found on disk, from the root, not
+// as the upper-cased path spells it.
+TEST_F(FaultMatrix, PlainWordsNameTheDatabaseAsFoundOnDisk) {
+  std::string upper = dir.string() + "/\r\n";
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  WriteConfiguration(upper);
+  fs::permissions(DatabaseFile(), fs::perms::owner_read);
+  const Outcome o = Run("");
+  fs::permissions(DatabaseFile(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(o.plainWords, "plyedit: cannot open " + fs::current_path().string() +
+                              "/KESHPLAY.DAT: it is read-only (error 5)");
+}
+
 // A data directory from PLYEDIT.CFG whose name holds control bytes and
 // escapes: the stop's plain words spell them out, in the file's name as
 // found on disk.
