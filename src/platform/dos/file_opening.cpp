@@ -66,20 +66,26 @@ int CheckOpened(SysCalls& sys, int fd, int flags, const std::string& hostPath, P
   // A pipe or a device never ends or never answers; DOS refuses a device too.
   if (!S_ISREG(st.st_mode)) refuse(kNotRegular);
   if ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(st)) refuse("it is read-only");
+  if (seen) *seen = st;
+  return fd;
+}
+
+int WaitingAgain(SysCalls& sys, int fd, int flags, const std::string& hostPath, Place place,
+                 const char* operation) {
   // F_SETFL sets O_APPEND too, so it is given again.
   if (Retrying([&] { return sys.SetStatusFlags(fd, flags & O_APPEND); }) != 0) {
     int err = errno;
     CloseQuietly(sys, fd);
     StopErrno(err, Doing::Open, place, operation, HostPathFromRoot(hostPath));
   }
-  if (seen) *seen = st;
   return fd;
 }
 
 int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
                 Place place, const char* operation) {
-  return CheckOpened(sys, OpenUnchecked(sys, hostPath, flags, name, place, operation), flags,
-                     hostPath, place, operation);
+  const int fd = CheckOpened(sys, OpenUnchecked(sys, hostPath, flags, name, place, operation),
+                             flags, hostPath, place, operation);
+  return WaitingAgain(sys, fd, flags, hostPath, place, operation);
 }
 
 int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,

@@ -96,13 +96,17 @@ bool IsReadOnly(const struct stat& st);
 // is opened at once, for CheckOpened to refuse.
 int OpenHost(SysCalls& sys, const std::string& hostPath, int flags);
 // The DOS rules for a file just opened by OpenHost (OpenChecked's refusals:
-// stops naming the file by its host path); returns fd, in blocking mode again,
-// and, when seen is given, what the look at the file saw.
+// stops naming the file by its host path); returns fd and, when seen is
+// given, what the look at the file saw.
 int CheckOpened(SysCalls& sys, int fd, int flags, const std::string& hostPath, Place place,
                 const char* operation, struct stat* seen = nullptr);
+// Gives fd, a regular file found by CheckOpened, back its waiting mode; a
+// refusal is a stop. Returns fd.
+int WaitingAgain(SysCalls& sys, int fd, int flags, const std::string& hostPath, Place place,
+                 const char* operation);
 // Opens hostPath with flags (EINTR retried), refuses directories, whatever is
 // not a regular file and, when the open is for writing, read-only files;
-// every refusal is a stop.
+// every refusal is a stop. The file it gives waits again like any other.
 int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
                 Place place, const char* operation);
 // The open of OpenChecked without its refusals (for a caller that locks first).

@@ -116,7 +116,9 @@ DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Pla
   if (lockType != F_UNLCK) LockWholeFile(dos, fd, lockType, ReportName(file), place);
   // Looked at once it is locked: the size seen then is the one others
   // cannot change until the close, so a count needs no second look. A pipe
-  // or a device is refused here, before anything is read or written.
+  // or a device is refused here, before anything is read or written. The
+  // descriptor keeps its "never wait": on a regular file it changes nothing
+  // (open(2)), and a search opens the file twice for every record.
   struct stat st {};
   CheckOpened(*dos.sys, fd, flags, file.hostPath, place, "open", &st);
   file.sizeSinceOpen = st.st_size;

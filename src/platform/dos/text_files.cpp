@@ -120,6 +120,7 @@ DosFile OpenTextRead(Dos& dos, const Text& name, Place place) {
   int fd = OpenUnchecked(*dos.sys, host, O_RDONLY, dosName, place, "open");
   struct stat st {};
   CheckOpened(*dos.sys, fd, O_RDONLY, host, place, "open", &st);
+  WaitingAgain(*dos.sys, fd, O_RDONLY, host, place, "open");
   DosFile file = TextFile(dos, std::move(dosName), std::move(host), fd, FileUse::TextInput);
   file.sizeSinceOpen = st.st_size;
   return file;

@@ -1,7 +1,6 @@
 // The opening every DOS file shares: read-only files, directories, pipes and
 // devices are refused, a missing file is told from a missing directory, and
 // an open file is closed once, whether it was moved or left open by a stop.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -53,14 +52,6 @@ TEST_F(RecordFiles, PipeOrDeviceIsNoRecordFile) {
     EXPECT_TRUE(IsStill(kind, "KESHPLAY.DAT")) << KindName(kind);
     fs::remove("KESHPLAY.DAT");
   }
-}
-
-// The open never waits, but the record file it gives waits like any other.
-TEST_F(RecordFiles, OpenRecordFileWaitsAgainOnceFoundRegular) {
-  WriteBytes("KESHPLAY.DAT", Records(1));
-  DosFile file = Open();
-  EXPECT_EQ(::fcntl(file.fd, F_GETFL) & O_NONBLOCK, 0);
-  CloseFile(file, here);
 }
 
 TEST_F(RecordFiles, FileLeftOpenByAStopIsClosedAndUnlocked) {

@@ -292,7 +292,6 @@ TEST_F(Faults, OpenFaults) {
       {"lock interrupted", {Call::Lock, 1, EINTR}, 0},
       {"no description locks here", {Call::Lock, 1, EINVAL}, 0},
       {"no locks at all", {Call::Lock, 1, ENOLCK}, 5},
-      {"waiting mode not given back", {Call::SetStatusFlags, 1, EINVAL}, 5},
       {"a lease held elsewhere", {Call::Open, 1, EWOULDBLOCK}, 5},
   };
   for (const Case& c : cases) {

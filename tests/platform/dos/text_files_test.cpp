@@ -231,6 +231,7 @@ TEST_F(Faults, TextFaults) {
       {"interrupted", {Call::Write, 1, EINTR, -1, 2}, 0, "C:\\DOORS\\\r\n"},
       {"written in parts", {Call::Write, 1, 0, 3, 2}, 0, "C:\\DOORS\\\r\n"},
       {"cannot empty", {Call::Ftruncate, 1, EIO}, 101, "old\r\n"},
+      {"waiting mode not given back", {Call::SetStatusFlags, 1, EINVAL}, 5, "old\r\n"},
       {"close fails late", {Call::Close, 1, EIO}, 101, "C:\\DOORS\\\r\n"},
   };
   for (const Case& c : cases) {
