@@ -104,6 +104,24 @@ TEST_F(FaultMatrix, DirectoryInPlaceOfTheDatabaseStops5) {
   EXPECT_TRUE(fs::is_empty(DatabaseFile()));
 }
 
+// A KESHPLAY.DAT that is a FIFO, a device or a socket is no database: 5 at
+// the first read, and it is left as it was (/dev/null would have taken every
+// edit and kept none).
+TEST_F(FaultMatrix, DatabaseThatIsAPipeOrADeviceStops5AndIsLeftAlone) {
+  using platform::testing::NotRegular;
+  for (NotRegular kind : platform::testing::kNotRegularKinds) {
+    fs::remove(DatabaseFile());
+    ASSERT_TRUE(platform::testing::MakeNotRegular(kind, DatabaseFile().filename()));
+    const Outcome o = Run("G");
+    EXPECT_TRUE(o.stopped) << KindName(kind);
+    EXPECT_EQ(o.runtimeLine, "Runtime error 005 at 0001:0110.") << KindName(kind);
+    EXPECT_NE(o.plainWords.find("it is not a regular file (a pipe or a device)"), std::string::npos)
+        << KindName(kind) << ": " << o;
+    EXPECT_TRUE(platform::testing::IsStill(kind, DatabaseFile().filename())) << KindName(kind);
+    host.keys.clear();
+  }
+}
+
 // Data directories long enough for the old cuts of a name (79 characters,
 // 255 for a text) to fall inside KESHPLAY.DAT or a directory: a decoy file
 // stands at each cut. The database itself is found, read and edited; the
