@@ -153,13 +153,13 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 
 DosFile::~DosFile() { CloseSilently(*this); }
 
-// Lines and records are written through at once, so the close has nothing of
-// ours left to flush; what the system kept back and fails to write now (a
-// network file system does this) is reported like a failed write.
 Text ReportName(const DosFile& file) {
   return file.hostPath.empty() ? file.name : HostPathFromRoot(file.hostPath);
 }
 
+// Lines and records are written through at once, so the close has nothing of
+// ours left to flush; what the system kept back and fails to write now (a
+// network file system does this) is reported like a failed write.
 void CloseFile(DosFile& file, Place place) {
   if (file.fd < 0 || file.use == FileUse::Closed) {
     Stop(doserr::FileNotOpen, place, "close", ReportName(file), "the file is not open");

@@ -60,8 +60,8 @@ class DosFile {
 
   Dos* dos = nullptr;
   int fd = -1;
-  Text name;             // the DOS name, for reports
-  std::string hostPath;  // where it is on this machine
+  Text name;             // the DOS name it was opened by
+  std::string hostPath;  // where it is on this machine, which reports name
   std::uint32_t recordSize = 0;
   FileUse use = FileUse::Closed;
   // Of a record file, in bytes; of a text file read, the bytes taken from it.
