@@ -250,11 +250,6 @@ int RunSearchOnly(const std::string& base) {
 
 int Run(const Options& o) {
   std::string base = MakeWorkDirectory(o.work);
-  // DOS names end at 79 characters: the longest database path must fit.
-  if (base.size() + std::string("/search-65535/KESHPLAY.DAT").size() > 79) {
-    RemoveTree(base);
-    base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
-  }
   if (o.searchOnly) return RunSearchOnly(base);
   if (o.commandsOnly) return RunCommandsOnly(o, base);
   std::vector<Script> scripts = BenchScripts();

@@ -1,5 +1,6 @@
 #include "editor/player_database.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/dos/dos_files.h"
@@ -41,7 +42,7 @@ void ExplainEmptyDatabase(platform::DosFile& file, platform::IoStop& stop) {
 }
 
 PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const DatabasePlaces& at) {
-  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), at.open);
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), at.open);
   const RecordBytes bytes = ReadDatabaseRecord(db, index, at);
   CloseDatabase(db, at.close);
   return DecodeRecord(bytes);
@@ -50,10 +51,21 @@ PlayerRecord ReadRecordAt(Editor& editor, std::uint32_t index, const DatabasePla
 }  // namespace
 
 Text DatabasePathIn(const Text& dataPath) {
-  return platform::Cut(textout::UpperText(dataPath) + kDatabaseFileName);
+  return textout::UpperPath(dataPath) + kDatabaseFileName;
 }
 
 Text DatabasePath(const Editor& editor) { return DatabasePathIn(editor.DataPath); }
+
+Text DatabaseName(const Editor& editor) {
+  const Text& written = editor.DataPathAsWritten;
+  const Text& path = editor.DataPath;
+  // Compared in place: a search asks for the name twice for every record.
+  const bool sameLine =
+      written.size() == path.size() &&
+      std::equal(written.begin(), written.end(), path.begin(),
+                 [](char a, char b) { return platform::UpperChar(a) == platform::UpperChar(b); });
+  return sameLine ? written + kDatabaseFileName : DatabasePath(editor);
+}
 
 OpenDatabase OpenDatabaseFile(platform::Dos& dos, const Text& path, Place place) {
   platform::SetFileMode(dos, kExclusiveReadWrite);
@@ -95,7 +107,7 @@ void ReadCurrentRecord(Editor& editor) {
 }
 
 void WriteCurrentRecord(Editor& editor) {
-  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kWriteCurrent.open);
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), kWriteCurrent.open);
   WriteDatabaseRecord(db, editor.CurrentIndex, EncodeRecord(editor.EditRecord), kWriteCurrent);
   CloseDatabase(db, kWriteCurrent.close);
 }
@@ -111,9 +123,9 @@ void ReadSearchRecord(Editor& editor, std::uint32_t index) {
 std::uint32_t RecordCount(Editor& editor) {
   OpenDatabase db;
   try {
-    db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kCountOpen);
+    db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), kCountOpen);
   } catch (const platform::IoStop&) {
-    if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return 1;
+    if (!textout::FileExists(editor.machine.dos, DatabaseName(editor))) return 1;
     throw;
   }
   const std::uint32_t count = DatabaseRecordCount(db, kCountSize);

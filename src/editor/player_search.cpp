@@ -31,7 +31,7 @@ Text CandidateQuestion(const Editor& editor, const PlayerRecord& candidate) {
 }  // namespace
 
 void SearchPlayer(Editor& editor) {
-  if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return;
+  if (!textout::FileExists(editor.machine.dos, DatabaseName(editor))) return;
 
   std::uint32_t counter = 0;
   Text typed = platform::PromptText(editor.machine, 0, 0, 50,
