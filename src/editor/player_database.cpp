@@ -116,6 +116,15 @@ void ReadSearchRecord(Editor& editor, std::uint32_t index) {
   editor.SearchRecord = ReadRecordAt(editor, index, kReadSearch);
 }
 
+std::uint32_t ReadSearchRecordCounting(Editor& editor, std::uint32_t index) {
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), kReadSearch.open);
+  const RecordBytes bytes = ReadDatabaseRecord(db, index, kReadSearch);
+  const std::uint32_t count = DatabaseRecordCount(db, kCountSize);
+  CloseDatabase(db, kReadSearch.close);
+  editor.SearchRecord = DecodeRecord(bytes);
+  return count;
+}
+
 // The count is asked after every candidate of a search, so the open itself
 // answers whether the file is there: only an open that fails asks FileExists,
 // and a file that is not there counts 1 as always, while any other refusal

@@ -62,6 +62,9 @@ void CloseDatabase(OpenDatabase& db, platform::Place place);
 void ReadCurrentRecord(Editor& editor);
 void WriteCurrentRecord(Editor& editor);
 void ReadSearchRecord(Editor& editor, std::uint32_t index);
+// ReadSearchRecord, and the count the file had under the same open: what
+// RecordCount would answer right after it, in half the opens.
+std::uint32_t ReadSearchRecordCounting(Editor& editor, std::uint32_t index);
 // Whole records in the file; 1 when the file does not exist.
 std::uint32_t RecordCount(Editor& editor);
 
