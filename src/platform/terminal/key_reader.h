@@ -55,6 +55,8 @@ class KeyReader {
 
   bool HasKey() const { return !keys_.empty(); }
   DosKey TakeKey();
+  // Drops every key queued.
+  void Clear() { keys_.clear(); }
 
   // Decodes one thing read into the queue; keys beyond its room are dropped.
   void Take(const TerminalInput& input);

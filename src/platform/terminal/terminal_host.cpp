@@ -281,6 +281,14 @@ void TerminalHost::Pause(const Console& console, int ms) {
   }
 }
 
+// Whatever the terminal has ready is read first: a key typed before the
+// question is dropped even when the program never looked for it.
+void TerminalHost::DropTypeAhead() {
+  Impl& t = *impl_;
+  if (t.active) t.ReadKeys();
+  t.keys.Clear();
+}
+
 void TerminalHost::RestoreScreen() { impl_->Leave(nullptr); }
 
 void TerminalHost::EndKeepingScreen(const Console& console) { impl_->Leave(&console); }

@@ -33,6 +33,7 @@ class TerminalHost : public Host {
 
   DosKey WaitKey(const Console& console) override;
   void Pause(const Console& console, int ms) override;
+  void DropTypeAhead() override;
   void RestoreScreen() override;
   void EndKeepingScreen(const Console& console) override;
 
