@@ -8,7 +8,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kCells = kColumns * kRows;
 // Writing through more unchanged cells than this never beats a cursor move.
 constexpr int kMaxBridge = 8;
 
@@ -209,14 +208,15 @@ void Forget(WireScreen& shown) {
 }
 
 std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs,
-                         ColourDepth depth, WireScreen& shown, const Console& console) {
+                         ColourDepth depth, WireScreen& shown, const Console& console, int rows) {
   std::string out;
   auto glyphAt = [&](int i) { return glyphs.glyph[console.cells[static_cast<std::size_t>(i)].ch]; };
   auto lookAt = [&](int i) {
     return WireLookOf(console.cells[static_cast<std::size_t>(i)].attribute, depth);
   };
   const bool known = shown.cellsKnown;
-  const int lastWritable = caps.scrollsAtLastCell ? kCells - 2 : kCells - 1;
+  const int cells = std::clamp(rows, 1, kRows) * kColumns;
+  const int lastWritable = caps.scrollsAtLastCell ? cells - 2 : cells - 1;
   for (int cell = 0; cell <= lastWritable; ++cell) {
     if (known && cell % kColumns == 0 &&
         std::equal(console.cells.begin() + cell, console.cells.begin() + cell + kColumns,
@@ -265,7 +265,7 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
   shown.cellsKnown = true;
   shown.cleared = false;
 
-  if (console.cursorVisible) {
+  if (console.cursorVisible && console.row <= rows) {
     const int target = (console.row - 1) * kColumns + (console.column - 1);
     if (!shown.cursorKnown || shown.cursor != target || shown.wrapPending) {
       out += CursorMove(caps, shown, target);

@@ -3,19 +3,15 @@
 #include <string>
 
 #include "platform/terminal/cell_diff.h"
+#include "platform/terminal/viewport.h"
 
 namespace platform {
 
 namespace {
 
-bool IsBlank(const Cell& cell) {
-  bool blankGlyph = cell.ch == ' ' || cell.ch == 0x00 || cell.ch == 0xFF;
-  return blankGlyph && (cell.attribute & 0x70) == 0;
-}
-
 int LastShownColumn(const Console& console, int row) {
   for (int column = kColumns; column >= 1; --column) {
-    if (!IsBlank(CellAt(console, column, row))) return column;
+    if (!IsBlankCell(CellAt(console, column, row))) return column;
   }
   return 0;
 }

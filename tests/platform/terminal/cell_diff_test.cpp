@@ -168,6 +168,26 @@ TEST(TerminalOutput, TheCursorIsPlacedWhenShownAndTheLastCellIsSparedWhereItWoul
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "x\b\x1b[C");
 }
 
+// On a terminal of 24 rows only the first 24 go out: the 25th row does not
+// exist there, and its bottom-right cell is the one that would scroll.
+TEST(TerminalOutput, OnAShorterTerminalOnlyItsRowsGoOut) {
+  Wire wire;
+  Console c;
+  c.cursorVisible = false;
+  CellAt(c, 1, 24).ch = 'a';
+  CellAt(c, 79, 24).ch = 'b';
+  CellAt(c, 80, 24).ch = 'c';
+  CellAt(c, 1, 25).ch = 'z';
+  wire.caps.scrollsAtLastCell = true;
+  const std::string bytes =
+      EncodeScreen(wire.caps, wire.glyphs, ColourDepth::Sixteen, wire.shown, c, 24);
+  EXPECT_NE(bytes.find('a'), std::string::npos);
+  EXPECT_NE(bytes.find('b'), std::string::npos);
+  EXPECT_EQ(bytes.find('c'), std::string::npos) << "wrote the terminal's bottom-right cell";
+  EXPECT_EQ(bytes.find('z'), std::string::npos) << "wrote a row the terminal lacks";
+  EXPECT_EQ(bytes.find("\x1b[25;"), std::string::npos);
+}
+
 TEST(TerminalOutput, WithoutAnsiRenditionEveryChangeStartsFromThePlainLook) {
   Wire wire;
   wire.caps.ansiRendition = false;
