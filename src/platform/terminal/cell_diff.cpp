@@ -215,6 +215,7 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
     return WireLookOf(console.cells[static_cast<std::size_t>(i)].attribute, depth);
   };
   const bool known = shown.cellsKnown;
+  GlyphWriter writer(glyphs);
   const int cells = std::clamp(rows, 1, kRows) * kColumns;
   const int lastWritable = caps.scrollsAtLastCell ? cells - 2 : cells - 1;
   for (int cell = 0; cell <= lastWritable; ++cell) {
@@ -232,6 +233,8 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
     const WireLook look = lookAt(cell);
     if (known && LooksAlike(shown.glyph[cell], shown.look[cell], glyph, look)) continue;
     std::string move;
+    bool writtenThrough = false;
+    GlyphWriter throughWriter = writer;
     if (!shown.cursorKnown || shown.cursor != cell || shown.wrapPending) {
       move = CursorMove(caps, shown, cell);
       // Writing a few unchanged cells again can be shorter than a move, when they
@@ -243,25 +246,35 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
         bool fits = true;
         for (int i = next; i < cell && fits; ++i) {
           fits = LooksAlike(glyphAt(i), shown.pen, glyphAt(i), lookAt(i));
-          if (fits) AppendGlyph(through, glyphs, glyphAt(i));
+          if (fits) throughWriter.Put(through, glyphAt(i));
         }
         if (fits && through.size() < move.size()) {
           move = through;
+          writtenThrough = true;
           for (int i = next; i < cell; ++i) shown.look[i] = shown.pen;
         }
       }
     }
+    // Only glyphs go out while the alternate character set is in.
+    if (writtenThrough) {
+      writer = throughWriter;
+    } else if (!move.empty()) {
+      writer.Close(out);
+    }
     out += move;
     const WireLook pen = LookToWrite(glyph, look, shown);
-    out += RenditionChange(caps, shown, pen);
+    const std::string rendition = RenditionChange(caps, shown, pen);
+    if (!rendition.empty()) writer.Close(out);
+    out += rendition;
     shown.pen = pen;
     shown.penKnown = true;
-    AppendGlyph(out, glyphs, glyph);
+    writer.Put(out, glyph);
     shown.glyph[cell] = glyph;
     shown.look[cell] = pen;
     shown.cursorKnown = true;
     Wrote(caps, shown, cell);
   }
+  writer.Close(out);
   shown.cellsKnown = true;
   shown.cleared = false;
 

@@ -25,6 +25,7 @@ std::string KeptScreenBytes(const Console& console, const TerminalCapabilities& 
   for (int row = 1; row <= kRows; ++row) {
     if (LastShownColumn(console, row) > 0) lastRow = row;
   }
+  GlyphWriter writer(glyphs);
   for (int row = 1; row <= lastRow; ++row) {
     int last = LastShownColumn(console, row);
     int attribute = -1;
@@ -32,10 +33,12 @@ std::string KeptScreenBytes(const Console& console, const TerminalCapabilities& 
       const Cell& cell = CellAt(console, column, row);
       if (cell.attribute != attribute) {
         attribute = cell.attribute;
+        writer.Close(out);
         out += LookFromPlain(caps, WireLookOf(cell.attribute, depth));
       }
-      AppendGlyph(out, glyphs, glyphs.glyph[cell.ch]);
+      writer.Put(out, glyphs.glyph[cell.ch]);
     }
+    writer.Close(out);
     out += caps.plain;
     // The terminal is back in its own modes, which may or may not add CR to LF.
     out += "\r\n";

@@ -179,6 +179,8 @@ void TerminalHost::Impl::Start() {
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   depth = SetUpColours();
   caps = ReadTerminalCapabilities(depth, std::getenv("TERM"));
+  UseAlternateCharacters(glyphs, WithoutPadding(Capability("acsc")),
+                         WithoutPadding(Capability("smacs")), WithoutPadding(Capability("rmacs")));
   presenter.emplace(caps, glyphs, depth);
   signals.Install();
   TakeOver();

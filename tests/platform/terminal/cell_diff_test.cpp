@@ -188,6 +188,25 @@ TEST(TerminalOutput, OnAShorterTerminalOnlyItsRowsGoOut) {
   EXPECT_EQ(bytes.find("\x1b[25;"), std::string::npos);
 }
 
+// Outside UTF-8 a box's glyphs go out in the terminal's alternate set, a run
+// of them between one switch in and one out, and never a move or a colour
+// while it is in.
+TEST(TerminalOutput, FrameGlyphsGoOutInTheAlternateSet) {
+  Wire wire;
+  wire.glyphs = GlyphsForLocale(false);
+  UseAlternateCharacters(wire.glyphs, "jjkkllmmqqxx", "<in>", "<out>");
+  Console c;
+  c.cursorVisible = false;
+  ConsoleWrite(c, "\xC9\xCD\xBB");
+  c.attribute = 0x0F;
+  ConsoleWrite(c, "\xCD");
+  MoveCursor(c, 1, 3);
+  c.attribute = 0x07;
+  ConsoleWrite(c, "\xBA");
+  EXPECT_EQ(wire.Send(c),
+            "\x1b[1;1H\x1b[0;37;40m<in>lqk<out>\x1b[97m<in>q<out>\x1b[3d\r\x1b[37m<in>x<out>");
+}
+
 TEST(TerminalOutput, WithoutAnsiRenditionEveryChangeStartsFromThePlainLook) {
   Wire wire;
   wire.caps.ansiRendition = false;
@@ -221,7 +240,8 @@ TEST(WireLook, EveryAttributeOnEveryDepth) {
         << "attribute " << a;
 
     WireLook mono = WireLookOf(attribute, ColourDepth::Mono);
-    EXPECT_EQ(mono, (WireLook{-1, -1, fg >= 8, blink, bg != 0})) << "attribute " << a;
+    // Reverse for the light backgrounds: those with green in them.
+    EXPECT_EQ(mono, (WireLook{-1, -1, fg >= 8, blink, (bg & 2) != 0})) << "attribute " << a;
   }
   // DOS red is ANSI red, DOS blue ANSI blue.
   EXPECT_EQ(WireLookOf(0x04, ColourDepth::Sixteen).foreground, 1);
