@@ -3,6 +3,7 @@
 //
 //   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search] [--work
 //   DIR]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include "hot_routines.h"
 #include "key_scripts.h"
 #include "sample_data.h"
+#include "screen_bound.h"
+#include "signal_latency.h"
 #include "terminal_runs.h"
 #include "text_table.h"
 
@@ -38,7 +41,8 @@ constexpr double kEditGoal = 1.5;
 constexpr double kFloorGoal = 1.5;  // key settle within this multiple of the echo floor
 constexpr double kPeerGoal = 1.2;   // start-up and memory against the bare ncurses program
 constexpr double kSearchGoalMs = 1000;
-constexpr double kFlatGoal = 1.3;  // cost per record, 65,535 against 255
+constexpr double kFlatGoal = 1.3;      // cost per record, 65,535 against 255
+constexpr double kSignalGoalMs = 100;  // an end signal honoured during long work
 
 struct StepFigures {
   std::string label;
@@ -166,6 +170,22 @@ std::vector<SearchTiming> TimeSearches(const std::string& base, bool quick) {
   return searches;
 }
 
+void AddSignalSection(TextTable& table, const SignalLatency& latency, int runs) {
+  table.Section("End signal during long work (a search of 1,000,000 records, median of " +
+                std::to_string(runs) + " runs)");
+  if (!latency.error.empty() || latency.ms.empty()) {
+    table.Note("SIGTERM during the search: not measured (" + latency.error + ")");
+    return;
+  }
+  double worst = 0;
+  for (double ms : latency.ms) worst = std::max(worst, ms);
+  const double median = Median(latency.ms);
+  const bool ok = median <= kSignalGoalMs && latency.exitedBySignal;
+  table.Row({"SIGTERM to the terminal given back (ms; worst " + Fixed(worst, 1) + ")" +
+                 (latency.exitedBySignal ? "" : " (not exit 143)"),
+             Fixed(median, 1), "", "", "<= 100 ms", Holds(ok)});
+}
+
 void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searches) {
   table.Section("Search with no match (headless, medians of 5 runs)");
   for (const SearchTiming& s : searches) {
@@ -222,7 +242,8 @@ int Run(const Options& o) {
     const platform::Console& screen = expected[0].steps[0].screens.back();
     const std::string grid = base + "/record-screen.grid";
     WriteGridFile(grid, screen);
-    bareBound = expected[0].steps[0].boundBytes;
+    // The bare program asks for no mouse and paste modes.
+    bareBound = expected[0].steps[0].boundBytes - kMouseAndPasteModeBytes;
     for (int run = 0; run < o.runs; ++run) {
       BareResult b = RunBareNcurses(o.bare, grid, screen);
       bareMs.push_back(b.startup.ms);
@@ -251,6 +272,8 @@ int Run(const Options& o) {
   if (!o.quick) hot = RunHotRoutines(one, 5);
   std::fprintf(stderr, "plyedit-bench: search at scale ...\n");
   std::vector<SearchTiming> searches = TimeSearches(base, o.quick);
+  std::fprintf(stderr, "plyedit-bench: an end signal during a long search ...\n");
+  const SignalLatency latency = MeasureEndSignalDuringSearch(o.plyedit, base, o.runs);
   RemoveTree(base);
 
   if (o.detail) {
@@ -348,6 +371,7 @@ int Run(const Options& o) {
   }
 
   AddSearchSection(table, searches);
+  AddSignalSection(table, latency, o.runs);
 
   std::printf("%s", table.Render().c_str());
   return 0;
