@@ -148,11 +148,13 @@ TEST_F(WithFoundHandlers, AStopForgetsAContinueThatCameAfterIt) {
 }
 
 TEST_F(WithFoundHandlers, PutBackRestoresTheFoundActionsAndMask) {
+  // A fault's action as found: the system's, or a sanitizer's.
+  const auto faultFound = ActionOf(SIGSEGV).sa_handler;
   SignalGuard guard;
   guard.FindActions();
   guard.Install();
   EXPECT_NE(ActionOf(SIGTERM).sa_handler, FoundHandler);
-  EXPECT_NE(ActionOf(SIGSEGV).sa_handler, SIG_DFL);
+  EXPECT_NE(ActionOf(SIGSEGV).sa_handler, faultFound);
   guard.Hold();
   raise(SIGTERM);  // held until the mask is put back, then one of ours
   guard.PutBack();
@@ -162,7 +164,7 @@ TEST_F(WithFoundHandlers, PutBackRestoresTheFoundActionsAndMask) {
     EXPECT_EQ(ActionOf(s).sa_handler, FoundHandler) << strsignal(s);
     EXPECT_FALSE(Blocked(s)) << strsignal(s);
   }
-  EXPECT_EQ(ActionOf(SIGSEGV).sa_handler, SIG_DFL);
+  EXPECT_EQ(ActionOf(SIGSEGV).sa_handler, faultFound);
   EXPECT_FALSE(Blocked(SIGWINCH));
   raise(SIGHUP);
   EXPECT_EQ(gFoundHandlerRan, 1);
