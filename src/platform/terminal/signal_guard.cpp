@@ -116,6 +116,7 @@ void BlockSignalsFromOutside(sigset_t& before) {
 }
 
 void SignalGuard::FindActions() {
+  BlockSignalsFromOutside(savedMask_);
   sigemptyset(&flagSignals_);
   for (const HandledSignal& h : HandledSignals()) {
     sigaction(h.signal, nullptr, &found_[h.signal]);
@@ -142,7 +143,6 @@ void SignalGuard::Install() {
     action.sa_flags = 0;  // no SA_RESTART: the wait must wake up
     sigaction(h.signal, &action, nullptr);
   }
-  sigprocmask(SIG_SETMASK, nullptr, &savedMask_);
   workMask_ = savedMask_;
   sigaddset(&workMask_, SIGWINCH);
   waitMask_ = savedMask_;
@@ -195,6 +195,8 @@ bool SignalGuard::Continued() {
   gContinued = 0;
   return true;
 }
+
+bool SignalGuard::AnyFlag() { return gEndSignal != 0 || gStopAsked != 0 || gContinued != 0; }
 
 void SignalGuard::StopAsAsked() {
   struct sigaction stop = {}, before = {};

@@ -23,14 +23,17 @@ void BlockSignalsFromOutside(sigset_t& before);
 
 class SignalGuard {
  public:
-  // Notes each handled signal's action as the program found it, before curses
-  // puts in its own. A signal ignored then (nohup; a shell without job
-  // control) stays ignored.
+  // Notes each handled signal's action and the signal mask as the program
+  // found them, before curses puts in its own handlers. A signal ignored then
+  // (nohup; a shell without job control) stays ignored. Until Install, every
+  // signal from outside is blocked, so none can meet curses' own handlers
+  // (whose clean-up ends the program with its own exit code).
   void FindActions();
 
-  // Our handlers in. The handled signals are let through (long work sees an
-  // end signal come) and SIGWINCH is blocked except inside the wait for
-  // input, so that no system call of the program is interrupted by it.
+  // Our handlers in, on the mask as found. The handled signals are let
+  // through (long work sees an end signal come) and SIGWINCH is blocked
+  // except inside the wait for input, so that no system call of the program
+  // is interrupted by it.
   void Install();
   // The signal mask and the actions as found: put back whenever the program
   // gives the terminal back, so that curses' handlers never take it again
@@ -49,6 +52,7 @@ class SignalGuard {
   static int EndSignal();        // the end signal that came; 0: none
   static bool StopAsked();       // true once for a SIGTSTP, which clears SIGCONT's too
   static bool Continued();       // true once for a SIGCONT
+  static bool AnyFlag();         // some flag is set, none cleared by looking
 
   // Stops the program as SIGTSTP asks, the found action aside meanwhile;
   // returns once the program is continued. For after PutBack.

@@ -348,9 +348,11 @@ void TerminalHost::DropTypeAhead() {
   t.keys.Clear();
 }
 
+// Called for every record a search reads: nothing but a look at the flags
+// unless a signal came (one that comes just after is seen at the next step).
 void TerminalHost::HonourSignals() {
   Impl& t = *impl_;
-  if (!t.active) return;
+  if (!t.active || !SignalGuard::AnyFlag()) return;
   HeldSignals held(t.signals);
   t.HeedSignals();
 }

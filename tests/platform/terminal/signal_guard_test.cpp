@@ -98,8 +98,10 @@ TEST_F(WithFoundHandlers, EachSignalSetsItsFlagAsItComes) {
   EXPECT_FALSE(sigismember(&guard.WaitMask(), SIGWINCH));
   for (const Case& c : cases) {
     SignalGuard::ClearFlags();
+    EXPECT_FALSE(SignalGuard::AnyFlag());
     EXPECT_FALSE(Blocked(c.signal)) << strsignal(c.signal) << " blocked during work";
     raise(c.signal);
+    EXPECT_TRUE(SignalGuard::AnyFlag()) << strsignal(c.signal);
     EXPECT_EQ(SignalGuard::EndSignal(), c.end) << strsignal(c.signal);
     EXPECT_EQ(SignalGuard::StopAsked(), c.stop) << strsignal(c.signal);
     EXPECT_EQ(SignalGuard::Continued(), c.continued) << strsignal(c.signal);
@@ -108,6 +110,22 @@ TEST_F(WithFoundHandlers, EachSignalSetsItsFlagAsItComes) {
   raise(SIGRTMIN + 1);
   EXPECT_EQ(SignalGuard::EndSignal(), SIGRTMIN + 1) << "a real-time signal ends the program too";
   EXPECT_EQ(gFoundHandlerRan, 0);
+  guard.PutBack();
+}
+
+// Between the look at the found actions and our handlers going in, curses
+// has put in its own: a signal that comes then waits for ours.
+TEST_F(WithFoundHandlers, ASignalBeforeInstallWaitsForOurHandler) {
+  SignalGuard guard;
+  guard.FindActions();
+  raise(SIGTERM);
+  raise(SIGUSR1);
+  EXPECT_EQ(gFoundHandlerRan, 0) << "a found handler took a signal meant for ours";
+  EXPECT_FALSE(SignalGuard::AnyFlag());
+  guard.Install();
+  EXPECT_NE(SignalGuard::EndSignal(), 0);
+  EXPECT_EQ(gFoundHandlerRan, 0);
+  EXPECT_FALSE(Blocked(SIGTERM));
   guard.PutBack();
 }
 
