@@ -30,6 +30,7 @@ struct Options {
   bool detail = false;
   bool quick = false;  // no hot routines, no search beyond 4,096 records
   bool searchOnly = false;
+  bool signalOnly = false;
   // Where the sample directories go: somewhere quiet, as a module's data
   // directory is (a shared /tmp changes all the time).
   std::string work;
@@ -182,7 +183,9 @@ void AddSignalSection(TextTable& table, const SignalLatency& latency, int runs) 
   const double median = Median(latency.ms);
   const bool ok = median <= kSignalGoalMs && latency.exitedBySignal;
   table.Row({"SIGTERM to the terminal given back (ms; worst " + Fixed(worst, 1) + ")" +
-                 (latency.exitedBySignal ? "" : " (not exit 143)"),
+                 (latency.exitedBySignal
+                      ? ""
+                      : " (a run ended with " + std::to_string(latency.otherStatus) + ")"),
              Fixed(median, 1), "", "", "<= 100 ms", Holds(ok)});
 }
 
@@ -224,6 +227,14 @@ int Run(const Options& o) {
     base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
   }
   if (o.searchOnly) return RunSearchOnly(base);
+  if (o.signalOnly) {
+    const SignalLatency latency = MeasureEndSignalDuringSearch(o.plyedit, base, o.runs);
+    RemoveTree(base);
+    TextTable table({"figure", "value", "bound / peer", "ratio", "goal", "holds"});
+    AddSignalSection(table, latency, o.runs);
+    std::printf("%s", table.Render().c_str());
+    return 0;
+  }
   std::vector<Script> scripts = BenchScripts();
   std::vector<ScriptFigures> figures;
   std::vector<ExpectedRun> expected(scripts.size());
@@ -396,19 +407,21 @@ int main(int argc, char** argv) {
       o.quick = true;
     else if (a == "--search")
       o.searchOnly = true;
+    else if (a == "--signal")
+      o.signalOnly = true;
     else if (a == "--work" && i + 1 < argc)
       o.work = argv[++i];
     else {
       std::fprintf(stderr,
                    "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] "
-                   "[--quick] [--search] [--work DIR]\n");
+                   "[--quick] [--search] [--signal] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
     std::fprintf(stderr,
                  "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] "
-                 "[--search] [--work DIR]\n");
+                 "[--search] [--signal] [--work DIR]\n");
     return 2;
   }
   try {

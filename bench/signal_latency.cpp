@@ -43,7 +43,10 @@ SignalLatency MeasureEndSignalDuringSearch(const std::string& binary, const std:
     kill(s.pid, SIGTERM);
     const Settle settle = WaitForExit(s, sent, 10000);
     result.ms.push_back(settle.ms);
-    result.exitedBySignal = result.exitedBySignal && s.exitStatus == 128 + SIGTERM;
+    if (s.exitStatus != 128 + SIGTERM) {
+      result.exitedBySignal = false;
+      result.otherStatus = s.exitStatus;
+    }
   }
   RemoveTree(directory);
   return result;

@@ -11,6 +11,7 @@ namespace bench {
 struct SignalLatency {
   std::vector<double> ms;      // from the signal to the last byte, per run
   bool exitedBySignal = true;  // every run ended with status 128 + SIGTERM
+  int otherStatus = 0;         // the status of a run that did not, if any
   std::string error;
 };
 
