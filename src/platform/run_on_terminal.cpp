@@ -30,6 +30,10 @@ int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
   }
   try {
     Machine machine(*host);
+    // Long file work (a search, a count, any read loop) honours an end signal
+    // as it comes, not only at the next wait for a key.
+    TerminalHost& terminal = *host;
+    machine.dos.honourEndSignals = [&terminal] { terminal.HonourSignals(); };
     int code = program(machine, args);
     host->Restore();
     return code;
