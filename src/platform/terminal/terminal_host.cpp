@@ -152,7 +152,10 @@ struct TerminalHost::Impl {
 // before curses puts in its own, then curses on the terminal and the program's
 // modes, colours, capabilities, handlers and screen.
 void TerminalHost::Impl::Start() {
-  setlocale(LC_ALL, "");
+  // Only the character type matters to the screen (the glyphs, characters'
+  // widths, curses' wide input); each other category would cost a file read
+  // at start and change nothing the operator sees.
+  setlocale(LC_CTYPE, "");
   glyphs = GlyphsForLocale(LocaleIsUtf8());
   RequireUsableTerminal();
   // Curses sets the modes on the terminal it writes to.
