@@ -2,7 +2,7 @@
 // side by side with the programs it is judged against, printed as one table.
 //
 //   plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] [--search]
-//   [--commands] [--work DIR]
+//   [--commands] [--signal] [--work DIR]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +17,8 @@
 #include "hot_routines.h"
 #include "key_scripts.h"
 #include "sample_data.h"
+#include "screen_bound.h"
+#include "signal_latency.h"
 #include "terminal_runs.h"
 #include "text_table.h"
 
@@ -31,6 +33,7 @@ struct Options {
   bool quick = false;  // no hot routines, no search beyond 4,096 records
   bool searchOnly = false;
   bool commandsOnly = false;
+  bool signalOnly = false;
   // Where the sample directories go: somewhere quiet, as a module's data
   // directory is (a shared /tmp changes all the time).
   std::string work;
@@ -47,6 +50,7 @@ constexpr double kSearchGoalMs = 1000;
 constexpr double kFlatGoal = 1.3;     // cost per record, 65,535 against 255
 constexpr double kListGoalMs = 1000;  // `list` of 65,535 records through a pipe
 constexpr int kListRecords = 65535;
+constexpr double kSignalGoalMs = 100;  // an end signal honoured during long work
 
 struct StepFigures {
   std::string label;
@@ -194,6 +198,24 @@ std::vector<SearchTiming> TimeSearches(const std::string& base, bool quick) {
   return searches;
 }
 
+void AddSignalSection(TextTable& table, const SignalLatency& latency, int runs) {
+  table.Section("End signal during long work (a search of 1,000,000 records, median of " +
+                std::to_string(runs) + " runs)");
+  if (!latency.error.empty() || latency.ms.empty()) {
+    table.Note("SIGTERM during the search: not measured (" + latency.error + ")");
+    return;
+  }
+  double worst = 0;
+  for (double ms : latency.ms) worst = std::max(worst, ms);
+  const double median = Median(latency.ms);
+  const bool ok = median <= kSignalGoalMs && latency.exitedBySignal;
+  table.Row({"SIGTERM to the terminal given back (ms; worst " + Fixed(worst, 1) + ")" +
+                 (latency.exitedBySignal
+                      ? ""
+                      : " (a run ended with " + std::to_string(latency.otherStatus) + ")"),
+             Fixed(median, 1), "", "", "<= 100 ms", Holds(ok)});
+}
+
 void AddSearchSection(TextTable& table, const std::vector<SearchTiming>& searches) {
   table.Section("Search with no match (headless, medians of 5 runs)");
   for (const SearchTiming& s : searches) {
@@ -250,13 +272,16 @@ int RunSearchOnly(const std::string& base) {
 
 int Run(const Options& o) {
   std::string base = MakeWorkDirectory(o.work);
-  // DOS names end at 79 characters: the longest database path must fit.
-  if (base.size() + std::string("/search-65535/KESHPLAY.DAT").size() > 79) {
-    RemoveTree(base);
-    base = MakeWorkDirectory(std::filesystem::temp_directory_path().string());
-  }
   if (o.searchOnly) return RunSearchOnly(base);
   if (o.commandsOnly) return RunCommandsOnly(o, base);
+  if (o.signalOnly) {
+    const SignalLatency latency = MeasureEndSignalDuringSearch(o.plyedit, base, o.runs);
+    RemoveTree(base);
+    TextTable table({"figure", "value", "bound / peer", "ratio", "goal", "holds"});
+    AddSignalSection(table, latency, o.runs);
+    std::printf("%s", table.Render().c_str());
+    return 0;
+  }
   std::vector<Script> scripts = BenchScripts();
   std::vector<ScriptFigures> figures;
   std::vector<ExpectedRun> expected(scripts.size());
@@ -285,7 +310,8 @@ int Run(const Options& o) {
   const std::string grid = base + "/record-screen.grid";
   if (!expected[0].steps.empty()) {
     WriteGridFile(grid, expected[0].steps[0].screens.back());
-    bareBound = expected[0].steps[0].boundBytes;
+    // The bare program asks for no mouse and paste modes.
+    bareBound = expected[0].steps[0].boundBytes - kMouseAndPasteModeBytes;
   }
   const Script& edit = scripts[2];
   const std::vector<ScriptKey> boxKeys(edit.keys.begin() + 1, edit.keys.end());
@@ -326,6 +352,8 @@ int Run(const Options& o) {
   std::fprintf(stderr, "plyedit-bench: the command line at scale ...\n");
   const std::vector<CommandTiming> commands =
       TimeListCommand(o.plyedit, base, kListRecords, o.runs);
+  std::fprintf(stderr, "plyedit-bench: an end signal during a long search ...\n");
+  const SignalLatency latency = MeasureEndSignalDuringSearch(o.plyedit, base, o.runs);
   RemoveTree(base);
 
   if (o.detail) {
@@ -442,6 +470,7 @@ int Run(const Options& o) {
 
   AddSearchSection(table, searches);
   AddCommandSection(table, commands, o.runs);
+  AddSignalSection(table, latency, o.runs);
 
   std::printf("%s", table.Render().c_str());
   return 0;
@@ -468,19 +497,21 @@ int main(int argc, char** argv) {
       o.searchOnly = true;
     else if (a == "--commands")
       o.commandsOnly = true;
+    else if (a == "--signal")
+      o.signalOnly = true;
     else if (a == "--work" && i + 1 < argc)
       o.work = argv[++i];
     else {
       std::fprintf(stderr,
                    "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] "
-                   "[--quick] [--search] [--commands] [--work DIR]\n");
+                   "[--quick] [--search] [--commands] [--signal] [--work DIR]\n");
       return 2;
     }
   }
   if (o.plyedit.empty() || o.bare.empty()) {
     std::fprintf(stderr,
                  "usage: plyedit-bench --plyedit PATH --bare PATH [--runs N] [--detail] [--quick] "
-                 "[--search] [--commands] [--work DIR]\n");
+                 "[--search] [--commands] [--signal] [--work DIR]\n");
     return 2;
   }
   try {

@@ -47,6 +47,7 @@ class RecordingHost : public platform::Host {
   void Pause(const platform::Console& console, int ms) override {
     events.push_back({console, false, ms});
   }
+  void DropTypeAhead() override {}
   void RestoreScreen() override {}
   void EndKeepingScreen(const platform::Console&) override {}
 

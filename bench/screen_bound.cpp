@@ -120,7 +120,9 @@ void CursorOf(int next, bool pending, int& row, int& column) {
 
 WireState FreshTerminal() { return WireState{0, false, 0x07, true}; }
 
-int LeaveBytes(const WireState& state) { return 8 + (state.cursorVisible ? 0 : 6) + 3; }
+int LeaveBytes(const WireState& state) {
+  return 8 + (state.cursorVisible ? 0 : 6) + 3 + kMouseAndPasteModeBytes;
+}
 
 int MoveBytes(int fromRow, int fromColumn, bool pending, int toRow, int toColumn) {
   if (!pending && fromRow == toRow && fromColumn == toColumn) return 0;

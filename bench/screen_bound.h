@@ -25,10 +25,13 @@ struct WireState {
 
 // The state of a terminal that has just entered the alternate screen and
 // cleared it in light grey on black, and what that costs ("\e[?1049h",
-// "\e[37;40m", "\e[2J").
+// "\e[37;40m", "\e[2J", and on an xterm the mouse and paste modes asked for,
+// "\e[?1000;1006;2004h").
 WireState FreshTerminal();
-inline constexpr int kFreshTerminalBytes = 8 + 8 + 4;
-// Leaving: "\e[?1049l", "\e[?25h" when hidden, "\e[m".
+inline constexpr int kMouseAndPasteModeBytes = 18;
+inline constexpr int kFreshTerminalBytes = 8 + 8 + 4 + kMouseAndPasteModeBytes;
+// Leaving: "\e[?1049l", "\e[?25h" when hidden, "\e[m", and the mouse and
+// paste modes undone, "\e[?1000;1006;2004l".
 int LeaveBytes(const WireState& state);
 
 // Bytes to turn `shown` into `next`; updates state to the encoder's end.

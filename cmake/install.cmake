@@ -52,14 +52,17 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog)
 
 install(TARGETS plyedit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS plyedit-commands RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/plyedit)
 # A stripped install (the package's, or `cmake --install --strip`) also loses
 # the compiler's notes, as Debian's dh_strip does it.
 if(CMAKE_STRIP AND NOT APPLE)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/plyedit\"
-        COMMAND_ERROR_IS_FATAL ANY)
+      foreach(program ${CMAKE_INSTALL_BINDIR}/plyedit ${CMAKE_INSTALL_LIBEXECDIR}/plyedit/plyedit-commands)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endforeach()
     endif()")
 endif()
 install(FILES ${packaging_dir}/plyedit.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

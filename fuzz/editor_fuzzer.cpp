@@ -22,6 +22,7 @@
 #include "editor/player_record.h"
 #include "editor/startup.h"
 #include "fuzz_check.h"
+#include "platform/console/console.h"
 #include "platform/console/headless.h"
 #include "platform/console/keyboard.h"
 #include "platform/dos/look_up_memory.h"
@@ -296,8 +297,11 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 // Input: a byte of switches (bit 0 /DEBUG, bit 1 no PLYEDIT.CFG so the
 // installation runs, bit 2 stray bytes behind the last record, bits 3-4 the
-// size class, bit 5 every value within its range), a byte for the record
-// count, four bytes of seed, then the keys.
+// size class, bit 5 every value within its range, bit 6 pastes and clicks
+// among the keys), a byte for the record count, four bytes of seed, then the
+// keys. With bit 6 a key byte 0xFE opens or closes a paste (the bytes between
+// are pasted characters), and 0xFF with the two bytes after it is a click on
+// a console cell.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 6) return 0;
   const fs::path& dir = WorkDirectory();
@@ -321,7 +325,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!install) WriteBytes(dir / "PLYEDIT.CFG", {'\r', '\n'});
 
   FuzzHost host;
-  for (std::size_t i = 6; i < size && host.keys.size() < kMaxKeys; ++i) host.Press(KeyOf(data[i]));
+  const bool habits = (flags & 64) != 0;
+  bool pasting = false;
+  std::uint8_t paste = 0;
+  for (std::size_t i = 6; i < size && host.keys.size() < kMaxKeys; ++i) {
+    if (habits && data[i] == 0xFE) {
+      pasting = !pasting;
+      if (pasting && ++paste == 0) paste = 1;
+    } else if (habits && data[i] == 0xFF && i + 2 < size) {
+      host.Click(data[i + 1] % platform::kColumns + 1, data[i + 2] % platform::kRows + 1);
+      i += 2;
+    } else if (pasting) {
+      host.Press(platform::PastedChar(data[i], paste));
+    } else {
+      host.Press(KeyOf(data[i]));
+    }
+  }
   platform::Machine machine(host);
   WatchedSysCalls sys;
   sys.shadow = database;

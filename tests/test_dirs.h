@@ -1,6 +1,6 @@
 // The tests' temporary directories: one per test, under PLYEDIT_TEST_TMP (the
-// build tree) when the names a test builds there stay within the 79 characters
-// of a DOS name, else under the system's temporary directory.
+// build tree) when it is set, else under the system's temporary directory.
+// Names are used whole, so a directory may be as deep as the build tree is.
 #pragma once
 
 #include <stdlib.h>
@@ -15,13 +15,10 @@ namespace testdirs {
 
 namespace fs = std::filesystem;
 
-// A new directory "<base>/<prefix>-XXXXXX". longestName is the length of the
-// longest name the test builds below the base, the directory's own name included.
-inline fs::path MakeTestDir(std::string_view prefix, std::size_t longestName) {
+// A new directory "<base>/<prefix>-XXXXXX".
+inline fs::path MakeTestDir(std::string_view prefix) {
   fs::path base = fs::temp_directory_path();
-  constexpr std::size_t kDosNameMax = 79;
-  const char* t = std::getenv("PLYEDIT_TEST_TMP");
-  if (t != nullptr && std::string_view(t).size() + longestName <= kDosNameMax) {
+  if (const char* t = std::getenv("PLYEDIT_TEST_TMP")) {
     base = t;
     fs::create_directories(base);
   }

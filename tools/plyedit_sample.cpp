@@ -107,12 +107,9 @@ bool WriteDatabase(const fs::path& file, const std::vector<PlayerRecord>& player
 }
 
 // One line, the data directory with its separator, and the DOS line end.
-// The editor cuts file names at 79 characters, like DOS; a directory too deep
-// for that is named relative to itself, where the demo starts the editor.
 bool WriteConfiguration(const fs::path& file, const fs::path& dataDir) {
   std::string line = dataDir.string();
   if (line.empty() || line.back() != '/') line += '/';
-  if (line.size() + std::string("KESHPLAY.DAT").size() > 79) line = "./";
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << line << "\r\n";
   out.close();

@@ -30,7 +30,9 @@ Text FindDatabasePath(CommandContext& context, const std::optional<std::string>&
                        " is missing in the current directory: run plyedit here once to make it, "
                        "or name the data directory with --data DIR");
   }
-  return editor::DatabasePathIn(editor::ReadConfiguredDataPath(context.dos));
+  // The line in its own spelling, as the screen looks it up: a directory spelled
+  // so on disk wins over an upper-case twin.
+  return editor::ReadConfiguredDataPath(context.dos) + editor::kDatabaseFileName;
 }
 
 CommandDatabase OpenForCommand(CommandContext& context, const Text& path) {

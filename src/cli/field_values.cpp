@@ -68,7 +68,11 @@ FieldValue ReadFieldValue(const FieldRow& row, std::string_view typed) {
     }
     return value;
   }
-  if (const std::optional<std::int64_t> number = platform::WholeNumberValue(typed)) {
+  // The dialog takes an emptied field as 0; a script's empty value is far
+  // likelier an empty variable than a wish to clear the field.
+  if (typed.find_first_not_of(' ') == std::string::npos) {
+    value.problem = "no value; give 0 for none (the range is " + Range(row) + ")";
+  } else if (const std::optional<std::int64_t> number = platform::WholeNumberValue(typed)) {
     value.number = *number;
   } else {
     value.problem = "not a whole number; the range is " + Range(row);

@@ -14,7 +14,7 @@ namespace editor {
 void CommandLoop(Editor& editor) {
   DrawRecordScreen(editor);
   for (;;) {
-    const char key = textout::GetKeyFromSet(editor.machine, kCommandSet);
+    const char key = textout::GetKeyFromSet(editor.machine, kCommandSet, RecordScreenKeyAt);
     if (key == 'Q') return;  // every command has already written its change
     // A field's key runs its command: for "3" the player-number notice, for "G" the toggle.
     if (FindFieldRow(key) != nullptr) {

@@ -22,14 +22,18 @@ constexpr int kPathAnswerMax = 60;
 
 void LoadConfiguration(Editor& editor) {
   if (!textout::FileExists(editor.machine.dos, kConfigFileName)) RunInstallation(editor);
-  editor.DataPath = ReadConfiguredDataPath(editor.machine.dos);
+  const Text line = ReadConfiguredDataPath(editor.machine.dos);
+  editor.DataPath = textout::UpperPath(line);
+  editor.DataPathAsWritten = line;
 }
 
 Text ReadConfiguredDataPath(platform::Dos& dos) {
   platform::DosFile file = platform::OpenTextRead(dos, kConfigFileName, kConfigOpen);
-  Text line = platform::ReadTextLine(file, platform::kTextMax, kConfigRead);
+  // Up to the host's limit on a path: a line that long, with KESHPLAY.DAT
+  // after it, names no file, so nothing past it could change what is opened.
+  Text line = platform::ReadTextLine(file, platform::kHostPathMax, kConfigRead);
   platform::CloseFile(file, kConfigClose);
-  return textout::UpperText(line);
+  return line;
 }
 
 void RunInstallation(Editor& editor) {

@@ -45,6 +45,9 @@ void DeletePlayer(Editor& editor) {
   Text question =
       platform::Cut("Are you sure you want to delete the player :|" + r.GameName.Get() +
                     " known as " + textout::StripCodes(editor.out, r.RealName.Get()) + "?");
+  // Keys typed during the seven seconds of notices were not typed at this
+  // question: an impatient Enter must not answer it unseen.
+  platform::DropTypeAhead(editor.machine);
   if (platform::AskYesNo(editor.machine, " Warning Zandrel! Player Deletion! ", question) != 1) {
     return;
   }

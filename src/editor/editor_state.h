@@ -27,6 +27,7 @@ struct Editor {
   PlayerRecord SearchRecord;       // candidates of the player search
   std::uint32_t CurrentIndex = 0;  // wide enough for every record of the file
   Text DataPath;                   // first line of PLYEDIT.CFG, upper-cased
+  Text DataPathAsWritten;          // the same line in its own spelling
   bool DebugMode = false;          // the "/DEBUG" switch
   Journal journal;                 // PLYEDIT.JNL, an entry before every record write
 };

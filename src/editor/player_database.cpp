@@ -1,5 +1,6 @@
 #include "editor/player_database.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -43,7 +44,7 @@ void ExplainEmptyDatabase(platform::DosFile& file, platform::IoStop& stop) {
 }
 
 RecordBytes ReadRecordAt(Editor& editor, std::uint32_t index, const DatabasePlaces& at) {
-  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), at.open);
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), at.open);
   const RecordBytes bytes = ReadDatabaseRecord(db, index, at);
   CloseDatabase(db, at.close);
   return bytes;
@@ -56,10 +57,21 @@ std::string RecordOperation(const RecordChange& change) {
 }  // namespace
 
 Text DatabasePathIn(const Text& dataPath) {
-  return platform::Cut(textout::UpperText(dataPath) + kDatabaseFileName);
+  return textout::UpperPath(dataPath) + kDatabaseFileName;
 }
 
 Text DatabasePath(const Editor& editor) { return DatabasePathIn(editor.DataPath); }
+
+Text DatabaseName(const Editor& editor) {
+  const Text& written = editor.DataPathAsWritten;
+  const Text& path = editor.DataPath;
+  // Compared in place: a search asks for the name twice for every record.
+  const bool sameLine =
+      written.size() == path.size() &&
+      std::equal(written.begin(), written.end(), path.begin(),
+                 [](char a, char b) { return platform::UpperChar(a) == platform::UpperChar(b); });
+  return sameLine ? written + kDatabaseFileName : DatabasePath(editor);
+}
 
 OpenDatabase OpenDatabaseFile(platform::Dos& dos, const Text& path, Place place) {
   platform::SetFileMode(dos, kExclusiveReadWrite);
@@ -123,7 +135,7 @@ void ReadCurrentRecord(Editor& editor) {
 
 void WriteCurrentRecord(Editor& editor, std::string_view command) {
   const RecordBytes bytes = EncodeRecord(editor.EditRecord);
-  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kWriteCurrent.open);
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), kWriteCurrent.open);
   WriteRecordChange(db, editor.journal,
                     {editor.CurrentIndex, editor.CurrentRecordBytes, bytes, command, ""},
                     kWriteCurrent);
@@ -139,6 +151,15 @@ void ReadSearchRecord(Editor& editor, std::uint32_t index) {
   editor.SearchRecord = DecodeRecord(ReadRecordAt(editor, index, kReadSearch));
 }
 
+std::uint32_t ReadSearchRecordCounting(Editor& editor, std::uint32_t index) {
+  OpenDatabase db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), kReadSearch.open);
+  const RecordBytes bytes = ReadDatabaseRecord(db, index, kReadSearch);
+  const std::uint32_t count = DatabaseRecordCount(db, kCountSize);
+  CloseDatabase(db, kReadSearch.close);
+  editor.SearchRecord = DecodeRecord(bytes);
+  return count;
+}
+
 // The count is asked after every candidate of a search, so the open itself
 // answers whether the file is there: only an open that fails asks FileExists,
 // and a file that is not there counts 1 as always, while any other refusal
@@ -146,9 +167,9 @@ void ReadSearchRecord(Editor& editor, std::uint32_t index) {
 std::uint32_t RecordCount(Editor& editor) {
   OpenDatabase db;
   try {
-    db = OpenDatabaseFile(editor.machine.dos, DatabasePath(editor), kCountOpen);
+    db = OpenDatabaseFile(editor.machine.dos, DatabaseName(editor), kCountOpen);
   } catch (const platform::IoStop&) {
-    if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return 1;
+    if (!textout::FileExists(editor.machine.dos, DatabaseName(editor))) return 1;
     throw;
   }
   const std::uint32_t count = DatabaseRecordCount(db, kCountSize);

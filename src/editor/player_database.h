@@ -47,8 +47,14 @@ inline constexpr int kRecordChangedElsewhere = 32;
 // "KESHPLAY.DAT" behind a data directory as PLYEDIT.CFG gives it: upper-cased,
 // no separator put in.
 Text DatabasePathIn(const Text& dataPath);
-// Upper-cased DataPath followed by "KESHPLAY.DAT", rebuilt at every access.
+// Upper-cased DataPath followed by "KESHPLAY.DAT", rebuilt at every access:
+// the database as the screen shows it.
 Text DatabasePath(const Editor& editor);
+// The database as the file services are given it: DataPath in the spelling
+// PLYEDIT.CFG wrote it, so a directory spelled that way on disk wins over an
+// upper-case twin (the look-up still finds any other case); DatabasePath when
+// DataPath did not come from that line.
+Text DatabaseName(const Editor& editor);
 
 // The open-once form. The open has the database's sharing mode whatever mode
 // the run had set before.
@@ -73,6 +79,9 @@ void ReadCurrentRecord(Editor& editor);
 // command ("screen-edit", "screen-reset", "screen-delete").
 void WriteCurrentRecord(Editor& editor, std::string_view command);
 void ReadSearchRecord(Editor& editor, std::uint32_t index);
+// ReadSearchRecord, and the count the file had under the same open: what
+// RecordCount would answer right after it, in half the opens.
+std::uint32_t ReadSearchRecordCounting(Editor& editor, std::uint32_t index);
 // Whole records in the file; 1 when the file does not exist.
 std::uint32_t RecordCount(Editor& editor);
 

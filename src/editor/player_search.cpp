@@ -31,7 +31,7 @@ Text CandidateQuestion(const Editor& editor, const PlayerRecord& candidate) {
 }  // namespace
 
 void SearchPlayer(Editor& editor) {
-  if (!textout::FileExists(editor.machine.dos, DatabasePath(editor))) return;
+  if (!textout::FileExists(editor.machine.dos, DatabaseName(editor))) return;
 
   std::uint32_t counter = 0;
   Text typed = platform::PromptText(editor.machine, 0, 0, 50,
@@ -41,19 +41,25 @@ void SearchPlayer(Editor& editor) {
   // The count is asked after every candidate, so the scan follows a file that
   // grows or shrinks meanwhile; "below the count" ends it at the new end and
   // never reads past it. The counter is as wide as the count, so the scan
-  // always ends and reaches every record.
+  // always ends and reaches every record. A candidate read and nothing asked:
+  // the count taken under the read's own open is the one the file has now; after
+  // a question the file is counted again, for the module may have changed it
+  // while the operator read.
+  std::uint32_t count = 0;
   do {
-    ReadSearchRecord(editor, counter);
-    if (CandidateMatches(editor, editor.SearchRecord, pattern) &&
-        platform::AskYesNo(editor.machine, "", CandidateQuestion(editor, editor.SearchRecord)) ==
-            1) {
-      editor.CurrentIndex = counter;
-      ReadCurrentRecord(editor);
-      DrawRecordScreen(editor);
-      return;
+    count = ReadSearchRecordCounting(editor, counter);
+    if (CandidateMatches(editor, editor.SearchRecord, pattern)) {
+      if (platform::AskYesNo(editor.machine, "", CandidateQuestion(editor, editor.SearchRecord)) ==
+          1) {
+        editor.CurrentIndex = counter;
+        ReadCurrentRecord(editor);
+        DrawRecordScreen(editor);
+        return;
+      }
+      count = RecordCount(editor);
     }
     counter += 1;
-  } while (counter < RecordCount(editor));
+  } while (counter < count);
 
   platform::ShowMessage(editor.machine, " Search Error! ",
                         platform::Cut("No match found for " + typed + "!"));

@@ -17,6 +17,23 @@ namespace {
 using textout::CommaNumber;
 using textout::IntText;
 
+// The command legend below the fields; an entry that ends its row ends it
+// with a line end.
+struct LegendEntry {
+  char key;
+  std::uint8_t column;
+  std::uint8_t row;
+  const char* text;
+  bool endsLine;
+};
+constexpr LegendEntry kLegend[] = {
+    {'S', 3, 15, "`2(`0S`2) `%Search for Player", false},
+    {']', 40, 15, "`2(`0]`2) `%Advance One Record", false},
+    {'[', 3, 16, "`2(`0[`2) `%Back Up One Record", false},
+    {'*', 40, 16, "`2(`0*`2) `%Reset Player Stats", true},
+    {'X', 3, 17, "`2(`0X`2) `%Delete Current Player", true},
+};
+
 // "`#None" only for an exact 0: negative statistics show as numbers.
 Text CountText(std::int32_t value) { return value == 0 ? Text("`#None") : "`$" + IntText(value); }
 Text AmountText(std::int32_t value) {
@@ -74,17 +91,35 @@ void DrawRecordScreen(Editor& editor) {
   }
   textout::WriteCodedLine(out, " ");
 
-  textout::WriteCodedAt(out, 3, 15, "`2(`0S`2) `%Search for Player");
-  textout::WriteCodedAt(out, 40, 15, "`2(`0]`2) `%Advance One Record");
-  textout::WriteCodedAt(out, 3, 16, "`2(`0[`2) `%Back Up One Record");
-  platform::MoveCursor(editor.machine.console, 40, 16);
-  textout::WriteCodedLine(out, "`2(`0*`2) `%Reset Player Stats");
-  platform::MoveCursor(editor.machine.console, 3, 17);
-  textout::WriteCodedLine(out, "`2(`0X`2) `%Delete Current Player");
+  for (const LegendEntry& entry : kLegend) {
+    if (entry.endsLine) {
+      platform::MoveCursor(editor.machine.console, entry.column, entry.row);
+      textout::WriteCodedLine(out, entry.text);
+    } else {
+      textout::WriteCodedAt(out, entry.column, entry.row, entry.text);
+    }
+  }
   textout::BlankLines(out, 1);
 
   textout::WriteCodedAt(out, 3, 19, "`$    Input key to change, or `%Q `$to quit and save.");
   if (editor.DebugMode) textout::WriteCoded(out, "  `@[Debug Mode] ");
+}
+
+std::optional<char> RecordScreenKeyAt(int column, int row) {
+  // A place's line reaches from its column to the next place's on the row.
+  std::optional<char> key;
+  int from = 0;
+  const auto consider = [&](int placeColumn, int placeRow, char placeKey) {
+    if (placeRow == row && placeColumn <= column && placeColumn > from) {
+      from = placeColumn;
+      key = placeKey;
+    }
+  };
+  for (const FieldRow& field : FieldTable()) {
+    consider(field.label.column, field.label.row, field.key);
+  }
+  for (const LegendEntry& entry : kLegend) consider(entry.column, entry.row, entry.key);
+  return key;
 }
 
 }  // namespace editor

@@ -2,6 +2,8 @@
 // fields, with its header and command legend.
 #pragma once
 
+#include <optional>
+
 #include "editor/editor_state.h"
 
 namespace editor {
@@ -10,5 +12,10 @@ namespace editor {
 Text FieldText(Editor& editor, char key);
 Text RecordPositionText(Editor& editor);
 void DrawRecordScreen(Editor& editor);
+
+// The command a click on a cell of the record screen stands for: a field's
+// line (its key, label and value, up to the next label on that row) or a
+// legend entry. From the screen's layout, never from what a name shows there.
+std::optional<char> RecordScreenKeyAt(int column, int row);
 
 }  // namespace editor

@@ -44,7 +44,7 @@ int RunEditor(Editor& editor, const std::vector<std::string>& args) {
 
   LoadConfiguration(editor);
 
-  if (textout::FileExists(machine.dos, DatabasePath(editor))) {
+  if (textout::FileExists(machine.dos, DatabaseName(editor))) {
     ReadCurrentRecord(editor);
     CommandLoop(editor);
     ShowCredits(editor);

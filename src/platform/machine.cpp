@@ -8,7 +8,10 @@ std::uint8_t ReadKeyChar(Machine& machine) {
     machine.pendingScan.reset();
     return code;
   }
-  DosKey key = machine.host.WaitKey(machine.console);
+  DosKey key;
+  do {
+    key = machine.host.WaitKey(machine.console);
+  } while (key.kind != KeyKind::Typed);
   if (key.ch == 0) machine.pendingScan = key.scan;
   return key.ch;
 }
@@ -20,6 +23,11 @@ DosKey ReadKey(Machine& machine) {
     return key;
   }
   return machine.host.WaitKey(machine.console);
+}
+
+void DropTypeAhead(Machine& machine) {
+  machine.pendingScan.reset();
+  machine.host.DropTypeAhead();
 }
 
 void Pause(Machine& machine, int ms) {

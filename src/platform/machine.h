@@ -29,11 +29,15 @@ struct Machine {
   EndOfRunLines endOfRun;                   // said on standard error when the run ends
 };
 
-// Waits for a key and returns its character; a key without one gives 0, and
-// its scan code on the next call.
+// Waits for a typed key and returns its character; a key without one gives
+// 0, and its scan code on the next call. Pasted characters and clicks are no
+// keys of the PC keyboard: they are passed over.
 std::uint8_t ReadKeyChar(Machine& machine);
-// A whole key at once (for the dialogs): a pending scan code comes first.
+// A whole key at once, pasted and clicked ones included (for the dialogs and
+// GetKeyFromSet): a pending scan code comes first.
 DosKey ReadKey(Machine& machine);
+// Drops the keys typed ahead, a pending scan code included.
+void DropTypeAhead(Machine& machine);
 // Waits ms milliseconds; 0 returns at once; keys typed meanwhile stay queued.
 void Pause(Machine& machine, int ms);
 

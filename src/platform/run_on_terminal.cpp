@@ -35,6 +35,10 @@ int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
     return code;
   };
   try {
+    // Long file work (a search, a count, any read loop) honours an end signal
+    // as it comes, not only at the next wait for a key.
+    TerminalHost& terminal = *host;
+    machine.dos.honourEndSignals = [&terminal] { terminal.HonourSignals(); };
     int code = program(machine, args);
     host->Restore();
     return end(code);

@@ -17,10 +17,12 @@ namespace platform {
 using TerminalProgram = std::function<int(Machine& machine, const std::vector<std::string>& args)>;
 
 // What main returns: the program's own code; after an I/O stop its error
-// number; after SIGTERM, SIGHUP, SIGINT or SIGQUIT 128 + the signal; 1 when
-// standard input or output is not a terminal or something else failed. Every
-// way out that gets as far as the program ends with the machine's end-of-run
-// lines on standard error, after the terminal is restored.
+// number; after an end signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
+// SIGUSR1 ...) 128 + the signal; 1 when standard input or output is not a
+// terminal, the terminal cannot show the screen, or something else failed.
+// A crash (SIGSEGV, SIGABRT ...) gives the terminal back and dies of its signal.
+// Every way out that gets as far as the program ends with the machine's
+// end-of-run lines on standard error, after the terminal is restored.
 int RunOnTerminal(int argc, char** argv, const TerminalProgram& program);
 
 }  // namespace platform

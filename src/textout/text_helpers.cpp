@@ -23,8 +23,10 @@ Text CommaNumber(std::int32_t value) {
   return out;
 }
 
-Text UpperText(std::string_view text) {
-  Text out = Cut(text);
+Text UpperText(std::string_view text) { return UpperPath(Cut(text)); }
+
+Text UpperPath(std::string_view path) {
+  Text out(path);
   for (char& c : out) c = UpperChar(c);
   return out;
 }

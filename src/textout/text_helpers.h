@@ -17,6 +17,8 @@ Text IntText(std::int32_t value);
 Text CommaNumber(std::int32_t value);
 // "a"-"z" to "A"-"Z"; every other byte unchanged.
 Text UpperText(std::string_view text);
+// UpperText of a path, whole: a path cut short names another file.
+Text UpperPath(std::string_view path);
 // The path with "\" added unless empty or ending with "\", "/" or ":".
 Text AddBackslash(const Text& path);
 

@@ -48,7 +48,12 @@ TEST(FieldValues, EachValueIsCheckedAsItsDialogChecksIt) {
       {"MaxHitPoints", "16000", false, ""},
       {"MaxHitPoints", "0", false, ""},
       {"MaxHitPoints", " +2400 ", false, ""},
-      {"MaxHitPoints", "", false, ""},  // an emptied number field is 0
+      // An emptied field in the dialog is 0, but a script's empty value is far
+      // likelier an empty variable than a wish to clear the field.
+      {"MaxHitPoints", "", false,
+       "MaxHitPoints= refused: no value; give 0 for none (the range is 0 to 16000)"},
+      {"MaxHitPoints", "  ", false,
+       "MaxHitPoints=   refused: no value; give 0 for none (the range is 0 to 16000)"},
       {"MaxHitPoints", "16001", false, "MaxHitPoints=16001 refused: the range is 0 to 16000"},
       {"MaxHitPoints", "-1", false, "MaxHitPoints=-1 refused: the range is 0 to 16000"},
       {"MaxHitPoints", "2,400", false,

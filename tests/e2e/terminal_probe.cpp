@@ -7,11 +7,12 @@
 // the letters a-h in white on backgrounds 0-7; row 4 a double-line box corner
 // and friends; rows 6-9 the bytes 0x00-0xFF, 64 per row; row 10 a blinking
 // light red "B"; row 24 the number of keys read; row 25 the last keys read as
-// "ch:scan". Keys: q ends (0), s stops with an I/O error 5, k ends keeping
-// the screen (rows 1-12), r ends restoring it, R restores it and goes on, p
-// pauses 1500 ms, c hides or shows the cursor, b makes it a block, ! fails,
-// "." changes nothing, j counts a line said at the end of the run. With a file name as the first
-// argument every key is also appended to that file as "ch scan".
+// "ch:scan" (a pasted character as "pch", a click as "ccolumn,row"). Keys: q ends (0), s stops with
+// an I/O error 5, k ends keeping the screen (rows 1-12), r ends restoring it, R restores it and
+// goes on, p pauses 1500 ms, c hides or shows the cursor, b makes it a block, ! fails,
+// "." changes nothing, j counts a line said at the end of the run. With a file name as the first argument every key is
+// also appended to that file as "ch scan" (pasted: "ch scan pasted", a click:
+// "0 0 click column row").
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -60,7 +61,15 @@ void ShowKeys(Console& console, int count, const std::deque<DosKey>& recent) {
   std::string line = "Last:";
   for (DosKey key : recent) {
     char token[16];
-    std::snprintf(token, sizeof token, " %03d:%03d", key.ch, key.scan);
+    switch (key.kind) {
+      case KeyKind::Typed:
+        std::snprintf(token, sizeof token, " %03d:%03d", key.ch, key.scan);
+        break;
+      case KeyKind::Pasted: std::snprintf(token, sizeof token, " p%03d", key.ch); break;
+      case KeyKind::Click:
+        std::snprintf(token, sizeof token, " c%d,%d", key.column, key.row);
+        break;
+    }
     line += token;
   }
   line.resize(kColumns - 1, ' ');
@@ -79,7 +88,19 @@ int Probe(Machine& machine, const std::vector<std::string>& args) {
   std::deque<DosKey> recent;
   for (;;) {
     DosKey key = ReadKey(machine);
-    if (log.is_open()) log << int(key.ch) << ' ' << int(key.scan) << std::endl;
+    if (log.is_open()) {
+      log << int(key.ch) << ' ' << int(key.scan);
+      if (key.kind == KeyKind::Pasted) log << " pasted";
+      if (key.kind == KeyKind::Click) log << " click " << int(key.column) << ' ' << int(key.row);
+      log << std::endl;
+    }
+    if (key.kind != KeyKind::Typed) {
+      ++count;
+      recent.push_back(key);
+      if (recent.size() > 8) recent.pop_front();
+      ShowKeys(console, count, recent);
+      continue;
+    }
     if (key == Char('.')) continue;
     ++count;
     recent.push_back(key);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Faults that meet the editor while it runs, in a real terminal: the database
-# removed or locked by another process between two commands, and a file size
-# limit that refuses or cuts short a record's write. The stop comes at the next
-# access with its documented exit code, never a death by SIGXFSZ; the terminal
-# is left as it was found and the file holds exactly the completed writes.
+# removed, or locked by another process (an fcntl lock or a native tool's
+# flock) between two commands, and a file size limit that refuses or cuts
+# short a record's write. The stop comes at the next access with its
+# documented exit code, never a death by SIGXFSZ; the terminal is left as it
+# was found and the file holds exactly the completed writes.
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -42,6 +43,30 @@ wait "$holder" 2>/dev/null
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the locked database changed"
 e2e_finish
 e2e_note "fault case: database locked while running: exit 5, terminal restored, file intact"
+
+# A native tool's BSD flock taken between two commands: met as the fcntl lock is.
+cp "$E2E_DIR/pristine.dat" "$db"
+rm -f "$E2E_DIR/locked"
+e2e_start -d "$run" -- "$program"
+e2e_wait_text "Record Number:  1 of 12"
+perl -MFcntl=:flock -e '
+  open(my $fh, "<", $ARGV[0]) or die "open: $!";
+  flock($fh, LOCK_EX | LOCK_NB) or die "flock: $!";
+  open(my $ready, ">", $ARGV[1]) or die; close($ready);
+  sleep 30;' "$db" "$E2E_DIR/locked" &
+holder=$!
+e2e_wait_for "the native tool to flock the database" test -e "$E2E_DIR/locked"
+e2e_type "g"
+e2e_expect_stop 5 "Runtime error 005 at 0001:0190." "database flocked while running"
+case $(e2e_stderr) in
+  *"in use by another program"*) ;;
+  *) e2e_fail "the plain words do not say the file is in use: $(e2e_stderr)" ;;
+esac
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the flocked database changed"
+e2e_finish
+e2e_note "fault case: database flocked by a native tool while running: exit 5, terminal restored, file intact"
 
 # A file size limit of 1024 bytes (ulimit -f 1) on a file of 1224: record 12
 # (from byte 1122) cannot be written at all, record 11 (1020-1121) only up to

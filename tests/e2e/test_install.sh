@@ -47,6 +47,8 @@ cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
 
 [ -x "$prefix/bin/plyedit" ] || fail "bin/plyedit missing or not executable"
+[ -x "$prefix/libexec/plyedit/plyedit-commands" ] ||
+  fail "libexec/plyedit/plyedit-commands missing or not executable"
 for pair in "share/doc/plyedit/README.md:README.md" \
             "share/doc/plyedit/LICENSE:LICENSE"; do
   installed="$prefix/${pair%%:*}"
@@ -56,7 +58,7 @@ done
 page="$prefix/share/man/man1/plyedit.1.gz"
 [ -f "$page" ] || fail "share/man/man1/plyedit.1.gz missing"
 gzip -dc "$page" | cmp -s - "$source_dir/doc/plyedit.1" || fail "plyedit.1.gz is not doc/plyedit.1 compressed"
-e2e_note "bin/plyedit, the manual page, the README and the licence are installed"
+e2e_note "bin/plyedit, its command line's program, the manual page, the README and the licence are installed"
 
 # --- the manual page --------------------------------------------------------
 if man --version >/dev/null 2>&1; then
@@ -85,7 +87,8 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v cpack >/dev/null 2>&1; then
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack wrote no plyedit_*.deb"
   deb=${debs[0]}
   files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-  expected_files=$(printf '%s\n' ./usr/bin/plyedit ./usr/share/doc/plyedit/README.md \
+  expected_files=$(printf '%s\n' ./usr/bin/plyedit ./usr/libexec/plyedit/plyedit-commands \
+    ./usr/share/doc/plyedit/README.md \
     ./usr/share/doc/plyedit/changelog.Debian.gz ./usr/share/doc/plyedit/copyright \
     ./usr/share/lintian/overrides/plyedit ./usr/share/man/man1/plyedit.1.gz)
   [ "$files" = "$expected_files" ] || fail "the package holds:
@@ -109,7 +112,8 @@ $files"
 
   arch=$(dpkg --print-architecture)
   needed_packages=()
-  for soname in $(readelf -d "$tmp/unpacked/usr/bin/plyedit" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  for soname in $(for program in usr/bin/plyedit usr/libexec/plyedit/plyedit-commands; do
+    readelf -d "$tmp/unpacked/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; done | sort -u); do
     owner=$(dpkg -S "*/$soname" 2>/dev/null | sed -n "s/^\([^:]*\):$arch: .*/\1/p" | sort -u | head -1)
     [ -n "$owner" ] || fail "no installed package holds $soname"
     needed_packages+=("$owner")
@@ -140,6 +144,11 @@ e2e_expect_row 7 "    $looked_for"
 [ -z "$(ls -A "$data")" ] || fail "the program created files in the data directory: $(ls -A "$data")"
 e2e_note "the installed program shows the missing-database report and ends with 0"
 
+# A command runs the command line's program from where the install put it.
+version=$("$prefix/bin/plyedit" --version </dev/null 2>&1) || fail "the installed plyedit --version failed: $version"
+[ "$version" = "plyedit 1.17 Beta" ] || fail "the installed plyedit --version printed: $version"
+e2e_note "the installed plyedit runs its command line's program"
+
 # --- make uninstall ----------------------------------------------------------
 # Everything the install put down goes, and the program's own documentation
 # directory with it; the directories shared with other programs stay.
@@ -147,8 +156,9 @@ uninstall "" >"$tmp/uninstall.log" 2>&1 || { cat "$tmp/uninstall.log" >&2; fail 
 left=$(find "$prefix" ! -type d)
 [ -z "$left" ] || fail "make uninstall left: $left"
 [ ! -e "$prefix/share/doc/plyedit" ] || fail "make uninstall left share/doc/plyedit/"
+[ ! -e "$prefix/libexec/plyedit" ] || fail "make uninstall left libexec/plyedit/"
 [ -d "$prefix/bin" ] || fail "make uninstall removed bin/, which other programs share"
-e2e_note "make uninstall removes every installed file and share/doc/plyedit/"
+e2e_note "make uninstall removes every installed file, share/doc/plyedit/ and libexec/plyedit/"
 
 # A staged install is removed from under the same DESTDIR; the prefix itself
 # exists nowhere on this machine, so a DESTDIR left out removes nothing.

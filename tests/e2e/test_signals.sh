@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGHUP, SIGINT and SIGQUIT end the editor wherever it waits: in the
-# command loop, inside a dialog, during a pause. Each time the terminal is left
-# as it was found (normal screen, cursor visible, the same stty modes), the
+# command loop, inside a dialog, during a pause; so do Ctrl-C and Ctrl-\
+# typed at the terminal. Each time the terminal is left as it was found
+# (normal screen, cursor visible, the same stty modes, no mouse reports), the
 # exit code is 128 + the signal, and the file holds exactly the write that
-# completed before the signal (a Fairy Rescue toggle of record 1).
+# completed before the signal (a Fairy Rescue toggle of record 1). Ctrl-Z
+# stops it as job control expects.
 set -u
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -34,10 +36,15 @@ to_context() {
   esac
 }
 
+modes() { e2e_tmux display-message -p -t "$E2E_PANE" '#{mouse_standard_flag}#{mouse_sgr_flag}'; }
+
 cases=0
-for signal in TERM:15 HUP:1 INT:2 QUIT:3; do
+for signal in TERM:15:kill HUP:1:kill INT:2:kill QUIT:3:kill INT:2:C-c 'QUIT:3:C-\'; do
   name=${signal%%:*}
-  number=${signal##*:}
+  number=${signal#*:}
+  number=${number%%:*}
+  how=${signal##*:}
+  [ "$how" = kill ] && by="SIG$name" || by="$how typed"
   for context in loop dialog pause; do
     cp "$E2E_DIR/pristine.dat" "$run/KESHPLAY.DAT"
     e2e_start -d "$run" -- "$program"
@@ -47,17 +54,18 @@ for signal in TERM:15 HUP:1 INT:2 QUIT:3; do
     e2e_wait_text "$toggled"
     to_context "$context"
     started=$SECONDS
-    e2e_signal "$name"
+    if [ "$how" = kill ]; then e2e_signal "$name"; else e2e_keys "$how"; fi
     e2e_wait_exit 5
     # A pause ends at the signal, not after its three seconds.
-    [ $((SECONDS - started)) -lt 3 ] || e2e_fail "SIG$name in the $context took until the pause ended"
-    e2e_expect_eq "$(e2e_exit_code)" $((128 + number)) "exit code after SIG$name in the $context"
+    [ $((SECONDS - started)) -lt 3 ] || e2e_fail "$by in the $context took until the pause ended"
+    e2e_expect_eq "$(e2e_exit_code)" $((128 + number)) "exit code after $by in the $context"
     e2e_expect_terminal_restored
+    e2e_expect_eq "$(modes)" 00 "mouse reports after $by in the $context"
     cmp -s "$run/KESHPLAY.DAT" "$expected" ||
-      e2e_fail "after SIG$name in the $context the file is not the one completed write"
+      e2e_fail "after $by in the $context the file is not the one completed write"
     e2e_finish
     cases=$((cases + 1))
-    e2e_note "signal case: SIG$name in the $context: exit $((128 + number)), terminal restored, file holds the completed write"
+    e2e_note "signal case: $by in the $context: exit $((128 + number)), terminal restored, file holds the completed write"
   done
 done
 e2e_note "$cases signal cases"
@@ -123,3 +131,36 @@ e2e_wait_exit
 e2e_expect_stty_restored
 e2e_finish
 e2e_note "SIGTSTP: terminal given back while stopped, taken again whole at fg"
+
+# Ctrl-Z typed at the editor, from a shell with job control: the terminal and
+# its mouse reports given back while it is stopped, both taken again at fg.
+e2e_start -d "$run" -- bash --norc --noprofile -i
+e2e_type "$program"
+e2e_keys Enter
+e2e_wait_text "Input key to change"
+header=$(e2e_row 2)
+editor=$(pgrep -P "$(e2e_pid)") || e2e_fail "no editor process"
+e2e_expect_eq "$(modes)" 11 "mouse reports while running"
+e2e_keys C-z
+e2e_wait_for "the editor to stop" stopped
+e2e_wait_for "the normal screen while stopped" alternate_is 0
+e2e_expect_eq "$(e2e_cursor_flag)" 1 "cursor visible while stopped"
+e2e_expect_eq "$(modes)" 00 "mouse reports while stopped"
+e2e_type "fg"
+e2e_keys Enter
+e2e_wait_for "the alternate screen again" alternate_is 1
+e2e_wait_row 2 "$header"
+e2e_expect_eq "$(modes)" 11 "mouse reports after fg"
+e2e_type "]"
+e2e_wait_text "Record Number:  2 of"
+e2e_keys C-c
+e2e_wait_for "the editor to end" e2e_not kill -0 "$editor" 2>/dev/null
+e2e_wait_for "the normal screen after Ctrl-C" alternate_is 0
+e2e_expect_eq "$(e2e_cursor_flag)" 1 "cursor visible after Ctrl-C"
+e2e_expect_eq "$(modes)" 00 "mouse reports after Ctrl-C"
+e2e_type "exit"
+e2e_keys Enter
+e2e_wait_exit
+e2e_expect_stty_restored
+e2e_finish
+e2e_note "signal case: Ctrl-Z typed: terminal and mouse reports given back while stopped, taken again at fg; Ctrl-C then leaves"

@@ -52,19 +52,48 @@ e2e_expect_cell 1 10 fg=1 bold=1 blink=1
 e2e_note "8 colours, bright as bold"
 e2e_finish
 
-# Monochrome: a coloured background as reverse video, bright text as bold.
+# Monochrome: a light background (green, cyan, brown, light grey: fields and
+# buttons) as reverse video, a dark one (blue, red, magenta: windows) not, so
+# a field stands out in its window; bright text as bold.
 e2e_start -t xterm-mono -- "$probe"
 e2e_wait_text "PLYEDIT terminal probe"
 e2e_expect_cell 1 1 fg=default bg=default bold=1 reverse=0 char=P
 e2e_expect_cell 1 3 reverse=0 char=a
-e2e_expect_cell 2 3 reverse=1 bold=1 char=b
+e2e_expect_cell 2 3 reverse=0 bold=1 char=b
+e2e_expect_cell 3 3 reverse=1 bold=1 char=c
+e2e_expect_cell 4 3 reverse=1 bold=1 char=d
+e2e_expect_cell 5 3 reverse=0 bold=1 char=e
+e2e_expect_cell 6 3 reverse=0 bold=1 char=f
+e2e_expect_cell 7 3 reverse=1 bold=1 char=g
 e2e_expect_cell 8 3 reverse=1 char=h
 e2e_expect_cell 1 10 bold=1 char=B  # xterm-mono has no blink
 e2e_note "monochrome"
 e2e_finish
 
-# Outside UTF-8 every byte is a printable ASCII stand-in; nothing raw reaches the terminal.
-e2e_start -l C -- "$probe"
+# Outside UTF-8, on a terminal with a line-drawing set (acsc, smacs, rmacs),
+# the frame is drawn in it (tmux shows such cells between SO and SI).
+# Row 4 is ╔═╗║╚╝░█; the Linux console's set has the block too.
+for case in 'xterm-256color:^Nlqkxmja^O#' 'vt100:^Nlqkxmja^O#' 'linux:^Nlqkxmja0'; do
+  term=${case%%:*}
+  e2e_start -t "$term" -l C -- "$probe"
+  e2e_wait_text "PLYEDIT terminal probe"
+  e2e_expect_eq "$(e2e_screen_colours | sed -n 4p | sed 's/\x1b\[[0-9;]*m//g' | cat -v)" "${case#*:}" \
+    "row 4 on $term"
+  e2e_keys q
+  e2e_wait_exit
+  e2e_expect_terminal_restored
+  e2e_finish
+done
+e2e_note "outside UTF-8: the frame in the terminal's line-drawing set"
+
+# Without one (xterm's description less its line-drawing set) every byte is
+# a printable ASCII stand-in; nothing raw reaches the terminal.
+mkdir -p "$E2E_DIR/terminfo"
+infocmp -1 xterm-256color | sed -e 's/^xterm-256color|/xterm-noacs|/' -e '/^\t\(acsc\|smacs\|rmacs\|enacs\)=/d' \
+  >"$E2E_DIR/xterm-noacs.src"
+tic -x -o "$E2E_DIR/terminfo" "$E2E_DIR/xterm-noacs.src" 2>/dev/null ||
+  e2e_fail "tic could not compile a description without a line-drawing set"
+e2e_start -t xterm-noacs -e TERMINFO="$E2E_DIR/terminfo" -l C -- "$probe"
 e2e_wait_text "PLYEDIT terminal probe"
 e2e_expect_row 4 "+=+|++##"
 for row in 6 7 8 9; do

@@ -161,3 +161,27 @@ case $(e2e_stderr) in
 esac
 e2e_expect_stty_restored
 e2e_note "unknown terminal type"
+e2e_finish
+
+# A terminal that cannot place the cursor (TERM=dumb) is refused as an
+# unknown one is: nothing painted, no key acted on.
+e2e_start -t dumb -- "$probe"
+e2e_wait_exit
+e2e_expect_eq "$(e2e_exit_code)" 1 "exit code for TERM=dumb"
+e2e_expect_eq "$(e2e_stderr)" 'plyedit: cannot use the terminal type "dumb": it cannot place the cursor' \
+  "stderr for TERM=dumb"
+e2e_expect_eq "$(e2e_output_bytes)" 0 "bytes sent to a dumb terminal"
+e2e_expect_stty_restored
+e2e_finish
+e2e_note "TERM=dumb refused"
+
+# TERM not set at all: the message says so.
+e2e_start -- env -u TERM "$probe"
+e2e_wait_exit
+e2e_expect_eq "$(e2e_exit_code)" 1 "exit code without TERM"
+case $(e2e_stderr) in
+  "plyedit: TERM is not set;"*) ;;
+  *) e2e_fail "no clear error without TERM: \"$(e2e_stderr)\"" ;;
+esac
+e2e_expect_stty_restored
+e2e_note "TERM unset refused"

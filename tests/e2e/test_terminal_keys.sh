@@ -2,7 +2,8 @@
 # Keys of a real terminal reach the program as a PC keyboard gives them: the
 # character, or 0 and the scan code. Esc is told from Alt+key; typed Unicode
 # becomes its CP437 byte; keys typed during a pause stay queued; a repaint of
-# an unchanged screen sends nothing.
+# an unchanged screen sends nothing; a paste and a click are no keys of the
+# PC keyboard.
 set -u
 source "$(dirname "$0")/lib.sh"
 probe=${PLYEDIT_TERMINAL_PROBE:?the terminal probe program}
@@ -49,7 +50,11 @@ keys_table() {
   press key BSpace 008:000
   press key C-h 008:000
   press key C-a 001:000
-  press key C-z 026:000
+  press key C-e 005:000
+  # Flow control is off: Ctrl-S and Ctrl-Q are keys (Ctrl-C, Ctrl-Z and
+  # Ctrl-\ are signals: test_signals.sh).
+  press key C-s 019:000
+  press key C-q 017:000
   press key M-c 000:046
   press key M-Y 000:021
   press key M-n 000:049

@@ -126,6 +126,35 @@ TEST_F(CommandLoopTest, DeleteKeyShowsItsNoticeOutsideDebugMode) {
   EXPECT_EQ(DatabaseBytes(), before);
 }
 
+// A paste on the record screen is no command: it changes nothing and does not quit.
+TEST_F(CommandLoopTest, APasteChangesNothing) {
+  const auto before = DatabaseBytes();
+  host.Paste("g8\rq*X");
+  Run("Q");
+  EXPECT_EQ(host.waitScreens.size(), 7u) << "every pasted key read and passed over";
+  EXPECT_EQ(host.waitScreens.back(), host.waitScreens[0]);
+  EXPECT_EQ(DatabaseBytes(), before);
+}
+
+// A click on a field's line runs its command, found by the screen's layout and
+// not by what the line shows: a name holding "(Q)" is no quit key.
+TEST_F(CommandLoopTest, AClickOnAFieldLineActsAsItsKey) {
+  players[0].RealName.Set("(Q) Quentin");
+  WriteDatabase(players);
+  ReadCurrentRecord(editor);
+  host.Click(60, 12);  // Fairy Rescue's value: "G"
+  host.Click(23, 4);   // the "Q" of the real name: "1"
+  host.Type("<Esc>");
+  host.Click(41, 15);  // "(]) Advance One Record"
+  Run("Q");
+  EXPECT_TRUE(SomeWaitShowed("Player Real Name Change"));
+  EXPECT_TRUE(SomeWaitShowed("Record Number:  2 of 3"));
+  EXPECT_EQ(editor.CurrentIndex, 1u);
+  editor.CurrentIndex = 0;
+  ReadCurrentRecord(editor);
+  EXPECT_EQ(editor.EditRecord.FairyRescue, 0) << "SamplePlayer has Fairy Rescue on";
+}
+
 TEST_F(CommandLoopTest, StarResetsTheStatistics) {
   PlayerRecord zero;
   zero.PlayerNumber = 160;

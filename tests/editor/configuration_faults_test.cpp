@@ -19,6 +19,28 @@ TEST_F(FaultMatrix, ConfigurationThatIsADirectoryStops5) {
   EXPECT_EQ(DatabaseBytes(), before);
 }
 
+// A PLYEDIT.CFG that is a FIFO (the start waited for a writer for ever), a
+// link to /dev/zero (its first line never ended), a link to /dev/null or a
+// socket: refused at once with 5, the thing left in place, nothing else touched.
+TEST_F(FaultMatrix, ConfigurationThatIsAPipeOrADeviceStops5AtOnce) {
+  using platform::testing::NotRegular;
+  const auto before = DatabaseBytes();
+  for (NotRegular kind : platform::testing::kNotRegularKinds) {
+    fs::remove(dir / "PLYEDIT.CFG");
+    ASSERT_TRUE(platform::testing::MakeNotRegular(kind, "PLYEDIT.CFG"));
+    const Outcome o = Run("");
+    EXPECT_TRUE(o.stopped) << KindName(kind);
+    EXPECT_EQ(o.runtimeLine, "Runtime error 005 at 0001:0040.") << KindName(kind);
+    EXPECT_EQ(o.plainWords, "plyedit: cannot open " + fs::current_path().string() +
+                                "/PLYEDIT.CFG: it is not a regular file (a pipe or a device) "
+                                "(error 5)")
+        << KindName(kind);
+    EXPECT_TRUE(platform::testing::IsStill(kind, "PLYEDIT.CFG")) << KindName(kind);
+    EXPECT_EQ(host.waits, 0) << KindName(kind) << ": no installation ran";
+    EXPECT_EQ(DatabaseBytes(), before) << KindName(kind);
+  }
+}
+
 struct ConfigFault {
   const char* name;
   FaultySysCalls::Fault fault;
@@ -81,6 +103,10 @@ TEST_P(FaultMatrixInstall, ConfigurationOnAFullDiskStops101AndTheNextStartAsksAg
   machine.dos.sys = &platform::RealSysCalls();
   EXPECT_TRUE(o.stopped);
   EXPECT_EQ(o.code, 101) << o;
+  // The plain words name the directory the answer was to be written in.
+  EXPECT_NE(o.plainWords.find(" " + fs::current_path().string() + "/PLYEDIT.CFG: "),
+            std::string::npos)
+      << o;
   EXPECT_FALSE(fs::exists(dir / "PLYEDIT.CFG"));
   EXPECT_EQ(DatabaseBytes(), before);
 

@@ -53,6 +53,16 @@ class DeletePlayerTest : public EditorFixture {
     ReadCurrentRecord(editor);
     DrawRecordScreen(editor);
   }
+  // The keys typed once the question shows; those typed before it opened are dropped.
+  void AnswerAtTheQuestion(const std::string& keys) {
+    host.onWait = [this, keys, answered = false](const platform::Console& screen) mutable {
+      watch.screens.push_back(screen);
+      if (!answered && ScreenHas(screen, kQuestion)) {
+        host.Type(keys);
+        answered = true;
+      }
+    };
+  }
   // The characters of a fresh drawing of the record screen for the edit
   // record (the blanks' colour depends on what was written before).
   std::vector<std::string> FreshScreen() {
@@ -109,7 +119,7 @@ TEST_F(DeletePlayerTest, NormalModeShowsTheNoticeOnly) {
 // the screen up three rows, and the question stands over that.
 TEST_F(DeletePlayerTest, DebugModeAsksAfterTheSecondNotice) {
   Start(true);
-  host.Type("<Alt+N>");
+  AnswerAtTheQuestion("<Alt+N>");
   DeleteCommand(editor);
 
   EXPECT_EQ(host.pauses, (std::vector<int>{4000, 3000}));
@@ -132,7 +142,7 @@ TEST_F(DeletePlayerTest, DebugModeDeclinedWritesNothing) {
   for (const char* answer : {"<Alt+N>", "<Esc>", "<Tab><Enter>"}) {
     Start(true);
     watch.screens.clear();
-    host.Type(answer);
+    AnswerAtTheQuestion(answer);
     DeleteCommand(editor);
     EXPECT_GT(watch.CountWith(kQuestion), 0) << answer;
     EXPECT_EQ(watch.CountWith(kDeletionLine1), 0) << answer;
@@ -144,15 +154,34 @@ TEST_F(DeletePlayerTest, DebugModeDeclinedWritesNothing) {
   }
 }
 
+// Keys typed during the seven seconds of notices never answer the question:
+// they are dropped when it opens, and it waits for an answer given to it.
+TEST_F(DeletePlayerTest, KeysTypedBeforeTheQuestionAreDropped) {
+  for (const char* early : {"<Enter>", "<Alt+Y>", "y<Enter><Enter>"}) {
+    Start(true);
+    watch.screens.clear();
+    host.Type(early);
+    AnswerAtTheQuestion("<Esc>");
+    DeleteCommand(editor);
+    EXPECT_EQ(host.typeAheadDrops, 1) << early;
+    EXPECT_EQ(watch.CountWith(kQuestion), 1) << early;
+    EXPECT_EQ(watch.CountWith(kDeletionLine1), 0) << early;
+    EXPECT_EQ(DatabaseBytes(), bytesBefore) << early;
+    EXPECT_EQ(editor.EditRecord, records[1]) << early;
+    EXPECT_TRUE(host.keys.empty()) << early;
+    host.typeAheadDrops = 0;
+  }
+}
+
 TEST_F(DeletePlayerTest, DebugModeYesMarksTheRecordAndKeepsTheOldNameTails) {
   Start(true);
   // The mark is in the file while the deletion message is open.
   std::vector<std::uint8_t> atMessage;
   host.onWait = [&](const platform::Console& screen) {
     watch.screens.push_back(screen);
+    if (ScreenHas(screen, kQuestion)) host.Type("<Alt+Y><Enter>");
     if (ScreenHas(screen, kDeletionLine1)) atMessage = DatabaseBytes();
   };
-  host.Type("<Alt+Y><Enter>");
   DeleteCommand(editor);
 
   std::vector<std::uint8_t> expected = bytesBefore;

@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 // A fresh directory, removed at the end of the test. Its name is lower case, so
 // the editor's upper-cased data path reaches it only through the name lookup.
 inline fs::path MakeTempDir() {
-  fs::path dir =
-      testdirs::MakeTestDir("plyedit", std::string_view("/plyedit-xxxxxx/KESHPLAY.DAT").size());
+  fs::path dir = testdirs::MakeTestDir("plyedit");
   // mkdtemp picks mixed case; keep the letters lower case for a unique upper-case form.
   std::string name = dir.filename().string();
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

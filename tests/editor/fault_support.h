@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,8 +90,13 @@ class FaultMatrix : public EditorFixture {
   std::vector<std::pair<int, std::function<void()>>> actions;
 };
 
+// The command of a LockHolder that takes a BSD flock, as native tools do
+// (F_WRLCK then asks for LOCK_EX, F_RDLCK for LOCK_SH).
+inline constexpr int kBsdFlock = -1;
+
 // Another process holding an fcntl lock on the file, as the module or a DOS
-// emulator running it would: taken in a forked child, released when this ends.
+// emulator running it would, or a flock: taken in a forked child, released
+// when this ends.
 class LockHolder {
  public:
   LockHolder(const fs::path& file, int command, short type, off_t start = 0, off_t length = 0) {
@@ -106,7 +112,10 @@ class LockHolder {
       lock.l_whence = SEEK_SET;
       lock.l_start = start;
       lock.l_len = length;
-      char ok = (fd >= 0 && ::fcntl(fd, command, &lock) == 0) ? 'y' : 'n';
+      const int taken = command == kBsdFlock
+                            ? ::flock(fd, (type == F_RDLCK ? LOCK_SH : LOCK_EX) | LOCK_NB)
+                            : ::fcntl(fd, command, &lock);
+      char ok = (fd >= 0 && taken == 0) ? 'y' : 'n';
       (void)!::write(locked[1], &ok, 1);
       char c;
       (void)!::read(done[0], &c, 1);

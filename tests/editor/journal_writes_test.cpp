@@ -67,6 +67,8 @@ TEST_F(ScreenJournal, EachCommandsWriteLeavesOneEntryWithTheRecordBeforeAndAfter
     std::size_t index;
     const char* command;
     std::vector<std::string> changed;
+    // Typed when the deletion question opens: it drops what was typed before.
+    std::string atQuestion = "";
   };
   const Case cases[] = {
       {"a field edit",
@@ -84,11 +86,16 @@ TEST_F(ScreenJournal, EachCommandsWriteLeavesOneEntryWithTheRecordBeforeAndAfter
        2,
        "screen-reset",
        kEveryNumberField},
-      {"the delete mark", "]X<Alt+Y><Enter>Q<Enter>", {"/DEBUG"}, 1, "screen-delete", deleted},
+      {"the delete mark", "]X", {"/DEBUG"}, 1, "screen-delete", deleted, "<Alt+Y><Enter>Q<Enter>"},
   };
   for (const Case& c : cases) {
     WriteDatabase(players);
     fs::remove(dir / "PLYEDIT.JNL");
+    host.onWait = [&](const platform::Console& screen) {
+      if (!c.atQuestion.empty() && RowWith(screen, "Player Deletion!") != 0 && host.keys.empty()) {
+        host.Type(c.atQuestion);
+      }
+    };
     const Outcome o = Run(c.script, c.args);
     ASSERT_FALSE(o.stopped) << c.what << ": " << o;
     ASSERT_TRUE(host.keys.empty()) << c.what;

@@ -47,16 +47,25 @@ TEST_F(FaultMatrix, DataDirectoryRemovedWhileRunningStops3) {
   EXPECT_EQ(after, Toggled(before, 0)) << "the toggle before the fault is in the file";
 }
 
+// Taken between two toggles, an fcntl lock or a native tool's flock: the
+// second toggle stops with 5 and writes nothing.
 TEST_F(FaultMatrix, DatabaseLockedWhileRunningStops5AndKeepsTheCompletedWrite) {
   const auto before = DatabaseBytes();
-  std::unique_ptr<LockHolder> other;
-  AtWait(2, [&] { other = std::make_unique<LockHolder>(DatabaseFile(), F_SETLK, F_WRLCK); });
-  const Outcome o = Run("GG");
-  ASSERT_TRUE(other && other->held());
-  other->Release();
-  EXPECT_TRUE(o.stopped);
-  EXPECT_EQ(o.code, 5) << o;
-  EXPECT_EQ(DatabaseBytes(), Toggled(before, 0));
+  for (int command : {F_SETLK, kBsdFlock}) {
+    WriteFileBytes(DatabaseFile(), before);
+    actions.clear();
+    waits = 0;
+    std::unique_ptr<LockHolder> other;
+    AtWait(2, [&] { other = std::make_unique<LockHolder>(DatabaseFile(), command, F_WRLCK); });
+    const Outcome o = Run("GG");
+    ASSERT_TRUE(other && other->held()) << command;
+    other->Release();
+    EXPECT_TRUE(o.stopped) << command;
+    EXPECT_EQ(o.code, 5) << command << ": " << o;
+    EXPECT_EQ(o.runtimeLine, "Runtime error 005 at 0001:0190.") << command;
+    EXPECT_EQ(DatabaseBytes(), Toggled(before, 0)) << command;
+    host.keys.clear();
+  }
 }
 
 TEST_F(FaultMatrix, DatabaseMadeReadOnlyWhileRunningStops5) {
@@ -170,9 +179,15 @@ class InterruptingSysCalls : public platform::SysCalls {
   int ReadDirectory(const char* path, std::vector<std::string>& names) override {
     return Interrupted(12) ? Fail() : SysCalls::ReadDirectory(path, names);
   }
+  int Flock(int fd, int operation) override {
+    return Interrupted(13) ? Fail() : SysCalls::Flock(fd, operation);
+  }
+  int SetStatusFlags(int fd, int flags) override {
+    return Interrupted(14) ? Fail() : SysCalls::SetStatusFlags(fd, flags);
+  }
 
   int interruptions = 0;
-  bool seen[13] = {};
+  bool seen[15] = {};
 
  private:
   // Every other call of a kind, the first one included.
@@ -186,11 +201,16 @@ class InterruptingSysCalls : public platform::SysCalls {
     errno = EINTR;
     return -1;
   }
-  bool pending_[13] = {};
+  bool pending_[15] = {};
 };
 
 TEST_F(FaultMatrix, InterruptedSystemCallsAreRetriedWithoutAStop) {
   WriteFileBytes(dir / "KESHPLAY.DAX", {'x'});
+  // Upper-cased, as the installation writes it: each directory of the path is
+  // then found by listing its parent.
+  std::string upper = dir.string() + "/\r\n";
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  WriteConfiguration(upper);
   const auto before = DatabaseBytes();
   InterruptingSysCalls sys;
   machine.dos.sys = &sys;
@@ -205,7 +225,7 @@ TEST_F(FaultMatrix, InterruptedSystemCallsAreRetriedWithoutAStop) {
   EXPECT_EQ(DatabaseBytes(), Toggled(Toggled(Toggled(before, 1), 2), 0));
   EXPECT_FALSE(fs::exists(dir / "KESHPLAY.DAX"));
   EXPECT_GT(sys.interruptions, 50);
-  for (int kind : {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(sys.seen[kind]) << kind;
+  for (int kind : {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14}) EXPECT_TRUE(sys.seen[kind]) << kind;
 }
 
 }  // namespace

@@ -310,6 +310,27 @@ TEST_F(FaultMatrix, ControlBytesInANameAreGlyphsOnTheScreen) {
 
 // The whole screen of one record, text and colours, as one reviewed picture.
 // PLYEDIT_UPDATE_GOLDEN=1 writes it afresh; review the change as a diff.
+// A click on a field's line stands for its key from the label's column up to
+// the next label on the row (or the row's end); a legend entry likewise.
+TEST(RecordScreenKeyAt, FieldLinesAndLegendEntries) {
+  struct Case {
+    int column, row;
+    char key;  // 0: none
+  };
+  const Case cases[] = {
+      {3, 4, '1'},   {22, 4, '1'},  {80, 4, '1'},  {1, 4, 0},    {2, 4, 0},     {3, 5, '2'},
+      {44, 5, '2'},  {45, 5, '3'},  {80, 5, '3'},  {37, 6, '4'}, {38, 6, '5'},  {33, 9, '0'},
+      {34, 9, 'A'},  {51, 9, 'A'},  {58, 12, 'G'}, {3, 13, 'H'}, {38, 13, 'I'}, {3, 15, 'S'},
+      {39, 15, 'S'}, {40, 15, ']'}, {80, 15, ']'}, {3, 16, '['}, {40, 16, '*'}, {3, 17, 'X'},
+      {80, 17, 'X'}, {40, 17, 'X'}, {3, 1, 0},     {40, 2, 0},   {3, 3, 0},     {3, 14, 0},
+      {10, 19, 0},   {3, 18, 0},    {3, 25, 0},    {1, 15, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<char> key = RecordScreenKeyAt(c.column, c.row);
+    EXPECT_EQ(key.value_or(0), c.key) << "at " << c.column << "," << c.row;
+  }
+}
+
 TEST_F(RecordScreen, WholeScreenOfOneRecordMatchesItsGoldenPicture) {
   PlayerRecord first = SamplePlayer(1);
   PlayerRecord r;

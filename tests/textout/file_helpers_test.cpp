@@ -23,9 +23,7 @@ namespace fs = std::filesystem;
 // A fresh directory of the test's own, removed at its end.
 class FileHelpers : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = testdirs::MakeTestDir("textout", std::string_view("/textout-xxxxxx/PLYEDIT.CFG").size());
-  }
+  void SetUp() override { dir = testdirs::MakeTestDir("textout"); }
   void TearDown() override { testdirs::RemoveTestDir(dir); }
 
   // The DOS name of a file in the directory.

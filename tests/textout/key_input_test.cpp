@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/console/headless.h"
@@ -48,6 +49,37 @@ TEST(GetKeyFromSet, RefusedKeysShowNothing) {
   k.host.Type("abc<F1>x<Enter>y");
   EXPECT_EQ(GetKeyFromSet(k.machine, "YN"), 'Y');
   EXPECT_EQ(k.machine.console, before);
+}
+
+// A paste is never a command, however it is made: its letters, its line end,
+// its Esc are all passed over.
+TEST(GetKeyFromSet, APasteIsNoCommand) {
+  Keys k;
+  k.host.Paste("gq\r\x1b*");
+  k.host.Type("s");
+  EXPECT_EQ(GetKeyFromSet(k.machine, "GQS*"), 'S');
+  EXPECT_EQ(k.host.waits, 6);
+}
+
+std::optional<char> ClickedAt(int column, int row) {
+  if (row == 5 && column >= 10) return column < 20 ? 'g' : '#';
+  return std::nullopt;
+}
+
+// A click counts as the key its cell stands for, upper-cased and tested like
+// a typed one; a cell that stands for nothing, or no map at all, is passed over.
+TEST(GetKeyFromSet, AClickIsTheKeyOfItsCell) {
+  Keys k;
+  k.host.Click(9, 5);
+  k.host.Click(25, 5);  // '#': not in the set
+  k.host.Click(12, 5);
+  EXPECT_EQ(GetKeyFromSet(k.machine, "GQ", ClickedAt), 'G');
+  EXPECT_EQ(k.host.waits, 3);
+
+  Keys unmapped;
+  unmapped.host.Click(12, 5);
+  unmapped.host.Type("q");
+  EXPECT_EQ(GetKeyFromSet(unmapped.machine, "GQ"), 'Q');
 }
 
 // The set is searched as passed: its lower-case letters never match.

@@ -65,8 +65,11 @@ TEST(UpperText, LettersAToZOnly) {
            Case{"", ""},
        }) {
     EXPECT_EQ(UpperText(text), upper) << text;
+    EXPECT_EQ(UpperPath(text), upper) << text;
   }
   EXPECT_EQ(UpperText(std::string(300, 'a')), std::string(255, 'A'));
+  // A path is never cut: cut, it would name another file.
+  EXPECT_EQ(UpperPath(std::string(300, 'a') + "/x"), std::string(300, 'A') + "/X");
 }
 
 TEST(AddBackslash, OnlyWhereThePathDoesNotEndOne) {

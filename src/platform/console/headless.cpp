@@ -31,6 +31,22 @@ void HeadlessHost::Type(std::string_view script) {
   }
 }
 
+void HeadlessHost::Paste(std::string_view text) {
+  ++pastes;
+  if (pastes == 0) ++pastes;
+  for (char c : text) keys.push_back(PastedChar(static_cast<std::uint8_t>(c), pastes));
+}
+
+void HeadlessHost::Click(int column, int row) {
+  keys.push_back(
+      platform::Click(static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)));
+}
+
+void HeadlessHost::DropTypeAhead() {
+  ++typeAheadDrops;
+  keys.clear();
+}
+
 DosKey HeadlessHost::WaitKey(const Console& console) {
   ++waits;
   if (recordScreens) waitScreens.push_back(console);

@@ -26,10 +26,18 @@ class HeadlessHost : public Host {
   // Bytes above 127 are queued as CP437 characters.
   void Type(std::string_view script);
   void Press(DosKey key) { keys.push_back(key); }
+  // Queues the bytes of one paste, each a pasted character of the paste's own
+  // number (control bytes and line ends included, as a terminal sends them).
+  void Paste(std::string_view text);
+  // Queues a click on a console cell.
+  void Click(int column, int row);
 
   DosKey WaitKey(const Console& console) override;
   void Pause(const Console& console, int ms) override;
   void RestoreScreen() override { ++restores; }
+  // The keys queued so far count as typed before: they are dropped. A test
+  // gives the keys typed afterwards through onWait.
+  void DropTypeAhead() override;
   void EndKeepingScreen(const Console& console) override;
 
   std::deque<DosKey> keys;
@@ -40,6 +48,8 @@ class HeadlessHost : public Host {
   int waits = 0;
   int restores = 0;
   int keptScreens = 0;
+  int typeAheadDrops = 0;
+  std::uint8_t pastes = 0;  // the number of the last paste
   // Called at every key wait before the key is taken (tests look at dialogs here).
   std::function<void(const Console&)> onWait;
 };

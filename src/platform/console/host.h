@@ -14,6 +14,9 @@ class Host {
   virtual DosKey WaitKey(const Console& console) = 0;
   // Shows the console, then waits ms milliseconds; keys typed meanwhile stay queued.
   virtual void Pause(const Console& console, int ms) = 0;
+  // Drops every key typed, pasted or clicked that the program has not read
+  // yet: a question that must be answered by keys given after it opened.
+  virtual void DropTypeAhead() = 0;
   // The window toolkit's RestoreScreen: back to the screen the program found
   // at start (on a terminal: the normal screen, the cursor as it was).
   virtual void RestoreScreen() = 0;

@@ -8,9 +8,22 @@
 
 namespace platform {
 
+// Where a key came from. A PC keyboard only types; today's terminals also
+// paste text and click, and the program must tell those apart: a pasted line
+// end is no Enter, and a click names a cell, not a key.
+enum class KeyKind : std::uint8_t {
+  Typed,
+  Pasted,  // one character of a paste, in `ch`
+  Click,   // a click of the mouse's first button on a console cell; ch and scan 0
+};
+
 struct DosKey {
   std::uint8_t ch = 0;    // 0 for an extended key
   std::uint8_t scan = 0;  // the scan code of an extended key
+  KeyKind kind = KeyKind::Typed;
+  std::uint8_t paste = 0;   // Pasted: the same number for every character of one paste
+  std::uint8_t column = 0;  // Click: the console cell, 1-based
+  std::uint8_t row = 0;
   bool operator==(const DosKey&) const = default;
 };
 
@@ -54,6 +67,12 @@ inline constexpr std::uint8_t Esc = 27;
 
 inline constexpr DosKey Extended(std::uint8_t scanCode) { return DosKey{0, scanCode}; }
 inline constexpr DosKey Char(std::uint8_t ch) { return DosKey{ch, 0}; }
+inline constexpr DosKey PastedChar(std::uint8_t ch, std::uint8_t paste) {
+  return DosKey{ch, 0, KeyKind::Pasted, paste};
+}
+inline constexpr DosKey Click(std::uint8_t column, std::uint8_t row) {
+  return DosKey{0, 0, KeyKind::Click, 0, column, row};
+}
 
 // The scan code of Alt plus a letter (either case); nullopt for a non-letter.
 std::optional<std::uint8_t> AltLetterScan(char letter);

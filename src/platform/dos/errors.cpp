@@ -70,6 +70,8 @@ std::string Reason(int err) {
     case EDQUOT: return "the disk is full";
     case EFBIG: return "the file has reached the largest size allowed";
     case EIO: return "input/output error on the disk";
+    // What a FIFO without a reader, a socket or a device that is not there gives.
+    case ENXIO: return kNotRegular;
     default: return std::strerror(err);
   }
 }

@@ -27,6 +27,9 @@ namespace dosimpl {
 // different DOS error on a read than on a write.
 enum class Doing { Open, Read, Write, Close };
 
+// The plain words of a refusal that is the program's own.
+inline constexpr const char* kNotRegular = "it is not a regular file (a pipe or a device)";
+
 int DosError(int err, Doing doing);
 // The system's reason in plain words, better than strerror where we can.
 std::string Reason(int err);

@@ -32,6 +32,10 @@ struct Dos {
   // after it: it ends the run by throwing. Empty where nothing is to be
   // honoured (the machines of the tests).
   std::function<void()> honourEndSignals;
+  // Learned at a locked open: here a flock and an fcntl lock of one open
+  // refuse each other (they are one kind of lock), so the fcntl lock alone
+  // keeps every other program out.
+  bool locksAreOneKind = false;
 };
 
 // Runs dos.honourEndSignals, if there is one.
@@ -56,13 +60,15 @@ class DosFile {
 
   Dos* dos = nullptr;
   int fd = -1;
-  Text name;             // the DOS name, for reports
-  std::string hostPath;  // where it is on this machine
+  Text name;             // the DOS name it was opened by
+  std::string hostPath;  // where it is on this machine, which reports name
   std::uint32_t recordSize = 0;
   FileUse use = FileUse::Closed;
-  std::uint64_t position = 0;  // of a record file, in bytes
+  // Of a record file, in bytes; of a text file read, the bytes taken from it.
+  std::uint64_t position = 0;
   // A record file's size as seen once it was locked, until the first write
-  // through it; -1 when not known.
+  // through it; a text file read's size at its open, where its reading ends
+  // (a file that others keep growing is still read to an end); -1 when not known.
   std::int64_t sizeSinceOpen = -1;
   // Text files read through a buffer.
   std::string buffer;
@@ -71,6 +77,10 @@ class DosFile {
 };
 
 void CloseFile(DosFile& file, Place place);
+
+// How a stop names a file: where it was found on this machine, from the root,
+// or by its DOS name while it has not been found.
+Text ReportName(const DosFile& file);
 
 namespace dosimpl {
 
@@ -82,18 +92,29 @@ void CloseQuietly(SysCalls& sys, int fd);
 bool IsReadOnly(const struct stat& st);
 
 // open() of hostPath with the flags every DOS open adds; -1 and errno on failure.
+// It never waits: a FIFO without a writer or a device that is slow to answer
+// is opened at once, for CheckOpened to refuse.
 int OpenHost(SysCalls& sys, const std::string& hostPath, int flags);
-// The DOS rules for a file just opened (OpenChecked's refusals); returns fd
-// and, when seen is given, what the look at the file saw.
-int CheckOpened(SysCalls& sys, int fd, int flags, const Text& name, Place place,
+// The DOS rules for a file just opened by OpenHost (OpenChecked's refusals:
+// stops naming the file by its host path); returns fd and, when seen is
+// given, what the look at the file saw.
+int CheckOpened(SysCalls& sys, int fd, int flags, const std::string& hostPath, Place place,
                 const char* operation, struct stat* seen = nullptr);
-// Opens hostPath with flags (EINTR retried), refuses directories and, when
-// the open is for writing, read-only files; every refusal is a stop.
+// Gives fd, a regular file found by CheckOpened, back its waiting mode; a
+// refusal is a stop. Returns fd.
+int WaitingAgain(SysCalls& sys, int fd, int flags, const std::string& hostPath, Place place,
+                 const char* operation);
+// Opens hostPath with flags (EINTR retried), refuses directories, whatever is
+// not a regular file and, when the open is for writing, read-only files;
+// every refusal is a stop. The file it gives waits again like any other.
 int OpenChecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
                 Place place, const char* operation);
 // The open of OpenChecked without its refusals (for a caller that locks first).
 int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const Text& name,
                   Place place, const char* operation);
+// What a stop on a file that hostPath names calls it: its host path from the
+// root when there is an entry of that name on disk, else the DOS name.
+Text NameForReport(SysCalls& sys, const std::string& hostPath, const Text& dosName);
 // OpenUnchecked of a DOS name, first at the host path it was last found at:
 // a name still there is opened in one call, without a look-up. Any failure
 // there is answered by a fresh look-up and open, so errors read as always.

@@ -22,8 +22,6 @@ constexpr std::size_t kChunk = 65536;
 // its start is kept, so a file of junk without line ends cannot fill the memory.
 constexpr std::size_t kLongestLine = 1 << 20;
 
-constexpr const char* kNotRegular = "it is not a regular file (a pipe or a device)";
-
 AppendOutcome Failed(int err, Doing doing) { return {DosError(err, doing), Reason(err)}; }
 
 // Ends a last line left without its LF: true when the file ends with one
@@ -64,16 +62,14 @@ AppendOutcome AppendLine(Dos& dos, const Text& name, std::string_view line) {
   SysCalls& sys = *dos.sys;
   try {
     const std::string host = HostPath(sys, *dos.memory, DosName(name));
-    // Without waiting: a FIFO put in the file's place must not hang an edit.
-    // Read access is only for the look at the last byte; a file that may be
-    // written but not read is still appended to.
-    constexpr int kAppend = O_APPEND | O_CREAT | O_NONBLOCK;
+    // OpenHost never waits: a FIFO put in the file's place must not hang an
+    // edit. Read access is only for the look at the last byte; a file that
+    // may be written but not read is still appended to.
+    constexpr int kAppend = O_APPEND | O_CREAT;
     int fd = OpenHost(sys, host, O_RDWR | kAppend);
     if (fd < 0 && errno == EACCES) fd = OpenHost(sys, host, O_WRONLY | kAppend);
     if (fd < 0) {
       int err = errno;
-      // What a FIFO without a reader says to an open that does not wait.
-      if (err == ENXIO) return {doserr::AccessDenied, kNotRegular};
       if (err == ENOENT) {
         int code = MissingError(sys, host);
         return {code, MissingReason(code)};
@@ -96,7 +92,7 @@ bool ReadLines(Dos& dos, const Text& name, Place place,
   SysCalls& sys = *dos.sys;
   const Text dosName = DosName(name);
   const std::string host = HostPath(sys, *dos.memory, dosName);
-  int fd = OpenHost(sys, host, O_RDONLY | O_NONBLOCK);
+  int fd = OpenHost(sys, host, O_RDONLY);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT) {
@@ -104,7 +100,7 @@ bool ReadLines(Dos& dos, const Text& name, Place place,
       if (code == doserr::FileNotFound) return false;
       Stop(code, place, "open", dosName, MissingReason(code));
     }
-    StopErrno(err, Doing::Open, place, "open", dosName);
+    StopErrno(err, Doing::Open, place, "open", NameForReport(sys, host, dosName));
   }
   DosFile file;  // closes the descriptor however the reading ends
   file.dos = &dos;
@@ -112,11 +108,7 @@ bool ReadLines(Dos& dos, const Text& name, Place place,
   file.name = dosName;
   file.hostPath = host;
   file.use = FileUse::TextInput;
-  struct stat st {};
-  CheckOpened(sys, fd, O_RDONLY, dosName, place, "open", &st);
-  if (!S_ISREG(st.st_mode)) {
-    Stop(doserr::AccessDenied, place, "open", dosName, kNotRegular);
-  }
+  CheckOpened(sys, fd, O_RDONLY, host, place, "open");
   std::string chunk(kChunk, '\0');
   std::string pending;
   for (;;) {

@@ -1,6 +1,7 @@
 #include "platform/dos/names.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -78,7 +79,8 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name) {
       MatchesWildcards(pattern.substr(0, pattern.size() - 2), name)) {
     return true;
   }
-  // Iterative glob with one remembered star: linear enough for 79 characters.
+  // Iterative glob with one remembered star: at worst the pattern's length
+  // times the name's, for a name within one directory entry.
   std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
     if (p < pattern.size() && pattern[p] == '*') {
@@ -101,13 +103,20 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name) {
 
 Text DosName(const Text& name) {
   std::size_t end = name.find('\0');
-  return Cut(std::string_view(name).substr(0, end == Text::npos ? name.size() : end), 79);
+  return end == Text::npos ? name : name.substr(0, end);
 }
 
 std::string HostJoin(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
+}
+
+std::string HostPathFromRoot(const std::string& hostPath) {
+  if (hostPath.empty() || hostPath.front() == '/') return hostPath;
+  char here[kHostPathMax];
+  if (::getcwd(here, sizeof here) == nullptr) return hostPath;
+  return HostJoin(here, hostPath);
 }
 
 std::size_t LastComponentStart(const Text& dosName) {

@@ -3,6 +3,8 @@
 // their owner chose, so each component is looked up ignoring case.
 #pragma once
 
+#include <limits.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,8 +16,13 @@ namespace platform {
 class SysCalls;
 class LookUpMemory;
 
-// Host path of a DOS name: cut to 79 characters, "\" and "/" both separate,
-// each component found case-insensitively when the exact spelling is absent.
+// The longest name the host takes for a path (PATH_MAX, its NUL included).
+// A name is never cut: one this long or longer is refused by the system as
+// not found (error 3, the name is too long), as no file can have it.
+inline constexpr std::size_t kHostPathMax = PATH_MAX;
+
+// Host path of a DOS name, whole: "\" and "/" both separate, each component
+// found case-insensitively when the exact spelling is absent.
 // A drive prefix ("C:") is dropped: there is one file system, so "C:\DOORS\"
 // is /DOORS/ (found as /doors/ if that is how it is spelled) and "C:X" is X.
 std::string HostPath(const Text& dosName);  // through the real system and memory
@@ -23,7 +30,8 @@ std::string HostPath(SysCalls& sys, LookUpMemory& memory, const Text& dosName);
 
 namespace dosimpl {
 
-// The name as DOS sees it: up to the first NUL, at most 79 characters.
+// The name as DOS sees it: up to the first NUL. Never cut at a length: a cut
+// name is another file's name.
 Text DosName(const Text& name);
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // DOS "*" and "?" matching of one name, any case.
@@ -31,6 +39,9 @@ bool MatchesWildcards(std::string_view pattern, std::string_view name);
 
 // dir + "/" + name, without doubling a slash; an empty dir is the current one.
 std::string HostJoin(const std::string& dir, const std::string& name);
+// The host path from the root, for the plain words of a stop: a relative one
+// joined to the current directory (left as it is when that cannot be told).
+std::string HostPathFromRoot(const std::string& hostPath);
 // Where the last component of a DOS name starts: after its last separator,
 // or after a drive ("C:NAME").
 std::size_t LastComponentStart(const Text& dosName);

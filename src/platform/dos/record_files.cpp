@@ -12,6 +12,7 @@
 
 #include "platform/dos/errors.h"
 #include "platform/dos/names.h"
+#include "platform/dos/sharing.h"
 #include "platform/dos/sys_calls.h"
 
 namespace platform {
@@ -30,53 +31,9 @@ int AccessFlags(std::uint8_t mode, const Text& name, Place place) {
   }
 }
 
-// The lock that keeps others out as the sharing mode asks: deny both (1) and
-// deny read (3) take the strongest lock the access allows, deny write (2) a
-// shared one; compatibility (0) and deny none (4) take none.
-int LockTypeFor(std::uint8_t mode) {
-  int access = mode & 7;
-  bool canWrite = access != 0;
-  bool canRead = access != 1;
-  switch ((mode >> 4) & 7) {
-    case 1:
-    case 3: return canWrite ? F_WRLCK : F_RDLCK;
-    case 2: return canRead ? F_RDLCK : F_WRLCK;
-    default: return F_UNLCK;
-  }
-}
-
-// Taken without waiting: a DOS open in a denying mode fails at once when
-// someone else has the file. Open file description locks belong to this open
-// alone; classic POSIX locks are the fallback where the system lacks them.
-void LockWholeFile(SysCalls& sys, int fd, int type, const Text& name, Place place) {
-  struct flock lock {};
-  lock.l_type = static_cast<short>(type);
-  lock.l_whence = SEEK_SET;
-#ifdef F_OFD_SETLK
-  int command = F_OFD_SETLK;
-#else
-  int command = F_SETLK;
-#endif
-  for (;;) {
-    if (Retrying([&] { return sys.Lock(fd, command, &lock); }) == 0) return;
-    int err = errno;
-#ifdef F_OFD_SETLK
-    if (err == EINVAL && command == F_OFD_SETLK) {
-      command = F_SETLK;
-      continue;
-    }
-#endif
-    CloseQuietly(sys, fd);
-    if (err == EACCES || err == EAGAIN) {
-      Stop(doserr::AccessDenied, place, "open", name, kInUseReason);
-    }
-    Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
-  }
-}
-
 void RequireRecords(const DosFile& file, Place place, const char* operation) {
   if (file.use != FileUse::Records || file.fd < 0) {
-    Stop(doserr::FileNotOpen, place, operation, file.name, "the file is not open");
+    Stop(doserr::FileNotOpen, place, operation, ReportName(file), "the file is not open");
   }
 }
 
@@ -156,11 +113,14 @@ DosFile OpenRecordFile(Dos& dos, const Text& name, std::uint32_t recordSize, Pla
   int flags = AccessFlags(dos.FileMode, file.name, place);
   int fd = OpenAtKeptPath(*dos.sys, *dos.memory, file.name, flags, place, file.hostPath);
   int lockType = LockTypeFor(dos.FileMode);
-  if (lockType != F_UNLCK) LockWholeFile(*dos.sys, fd, lockType, file.name, place);
+  if (lockType != F_UNLCK) LockWholeFile(dos, fd, lockType, ReportName(file), place);
   // Looked at once it is locked: the size seen then is the one others
-  // cannot change until the close, so a count needs no second look.
+  // cannot change until the close, so a count needs no second look. A pipe
+  // or a device is refused here, before anything is read or written. The
+  // descriptor keeps its "never wait": on a regular file it changes nothing
+  // (open(2)), and a search opens the file twice for every record.
   struct stat st {};
-  CheckOpened(*dos.sys, fd, flags, file.name, place, "open", &st);
+  CheckOpened(*dos.sys, fd, flags, file.hostPath, place, "open", &st);
   file.sizeSinceOpen = st.st_size;
   file.dos = &dos;
   file.fd = fd;
@@ -178,7 +138,7 @@ void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
   RequireRecords(file, place, "read");
   SysCalls& sys = SysOf(file);
   if (!Reachable(file.position, record.size())) {
-    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
+    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), ReportName(file),
          "the file ends before this record");
   }
   // Read aside, so a failed read leaves the caller's record as it was; a
@@ -195,13 +155,13 @@ void ReadRecord(DosFile& file, std::span<std::uint8_t> record, Place place) {
                        static_cast<off_t>(file.position + got));
     });
     if (n < 0) {
-      StopErrno(errno, Doing::Read, place, RecordOperation(file, "read"), file.name);
+      StopErrno(errno, Doing::Read, place, RecordOperation(file, "read"), ReportName(file));
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
   if (got < data.size()) {
-    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), file.name,
+    Stop(doserr::ReadPastEnd, place, RecordOperation(file, "read"), ReportName(file),
          got == 0 ? "the file ends before this record"
                   : "the file ends inside this record (" + std::to_string(got) + " of " +
                         std::to_string(data.size()) + " bytes)");
@@ -214,7 +174,7 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   RequireRecords(file, place, "write");
   SysCalls& sys = SysOf(file);
   if (!Reachable(file.position, record.size())) {
-    StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), file.name);
+    StopErrno(EFBIG, Doing::Write, place, RecordOperation(file, "write"), ReportName(file));
   }
   file.sizeSinceOpen = -1;
   const RecordBefore before = TakeRecordBefore(sys, file, record.size());
@@ -223,10 +183,11 @@ void WriteRecord(DosFile& file, std::span<const std::uint8_t> record, Place plac
   ssize_t n = Retrying([&] {
     return sys.Pwrite(file.fd, record.data(), record.size(), static_cast<off_t>(file.position));
   });
-  if (n < 0) StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), file.name);
+  if (n < 0)
+    StopErrno(errno, Doing::Write, place, RecordOperation(file, "write"), ReportName(file));
   if (static_cast<std::size_t>(n) < record.size()) {
     const bool undone = PutRecordBack(sys, file, before, static_cast<std::size_t>(n));
-    Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), file.name,
+    Stop(doserr::DiskWrite, place, RecordOperation(file, "write"), ReportName(file),
          "only " + std::to_string(n) + " of " + std::to_string(record.size()) +
              " bytes were written; the disk may be full" +
              (undone ? "; the record was left as it was" : ""));
@@ -240,7 +201,7 @@ std::uint32_t RecordFileSize(DosFile& file, Place place) {
   if (size < 0) {
     struct stat st {};
     if (Retrying([&] { return SysOf(file).Fstat(file.fd, &st); }) != 0) {
-      StopErrno(errno, Doing::Read, place, "find the size of", file.name);
+      StopErrno(errno, Doing::Read, place, "find the size of", ReportName(file));
     }
     size = st.st_size;
   }

@@ -1,6 +1,7 @@
 #include "platform/dos/sys_calls.h"
 
 #include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,8 @@ int SysCalls::Fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
 int SysCalls::Stat(const char* path, struct stat* st) { return ::stat(path, st); }
 int SysCalls::Lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
 int SysCalls::Lock(int fd, int command, struct flock* lock) { return ::fcntl(fd, command, lock); }
+int SysCalls::Flock(int fd, int operation) { return ::flock(fd, operation); }
+int SysCalls::SetStatusFlags(int fd, int flags) { return ::fcntl(fd, F_SETFL, flags); }
 int SysCalls::Unlink(const char* path) { return ::unlink(path); }
 int SysCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int SysCalls::Fsync(int fd) { return ::fsync(fd); }

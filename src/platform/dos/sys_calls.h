@@ -31,6 +31,11 @@ class SysCalls {
   virtual int Lstat(const char* path, struct stat* st);
   // fcntl with a struct flock (F_SETLK, F_OFD_SETLK and the like).
   virtual int Lock(int fd, int command, struct flock* lock);
+  // The BSD lock on the whole file (LOCK_EX, LOCK_SH, LOCK_UN, with LOCK_NB),
+  // which native tools take where others take fcntl locks.
+  virtual int Flock(int fd, int operation);
+  // fcntl F_SETFL: the status flags of an open file (O_NONBLOCK, O_APPEND).
+  virtual int SetStatusFlags(int fd, int flags);
   virtual int Unlink(const char* path);
   virtual int Rename(const char* from, const char* to);
   virtual int Fsync(int fd);

@@ -59,7 +59,7 @@ std::string WithoutPadding(const char* value) {
   return s;
 }
 
-TerminalCapabilities ReadTerminalCapabilities(ColourDepth depth) {
+TerminalCapabilities ReadTerminalCapabilities(ColourDepth depth, const char* term) {
   TerminalCapabilities caps;
   const char* cup = Capability("cup");
   // Almost every terminal moves the ANSI way; the cell diff then spells the
@@ -137,6 +137,10 @@ TerminalCapabilities ReadTerminalCapabilities(ColourDepth depth) {
   caps.keypadTransmit = WithoutPadding(Capability("smkx"));
   caps.keypadNeeded = KeypadTransmitNeeded(caps.keypadTransmit);
   caps.keypadLocal = WithoutPadding(Capability("rmkx"));
+  if (TakesMouseAndPaste(term != nullptr ? term : "", Capability("kmous") != nullptr)) {
+    caps.mouseAndPasteOn = kMouseAndPasteOn;
+    caps.mouseAndPasteOff = kMouseAndPasteOff;
+  }
   caps.clearScreen = WithoutPadding(Capability("clear"));
   caps.defaultColours = WithoutPadding(Capability("op"));
 

@@ -49,6 +49,9 @@ struct TerminalCapabilities {
   // smkx and rmkx, and whether smkx is needed at all.
   std::string keypadTransmit, keypadLocal;
   bool keypadNeeded = true;
+  // The mouse and paste modes, on and off; empty where the terminal is not
+  // one of xterm's kind.
+  std::string mouseAndPasteOn, mouseAndPasteOff;
   std::string clearScreen;     // clear
   std::string defaultColours;  // op
   // The part of cnorm that undoes civis alone (all of cnorm where the two are
@@ -63,7 +66,8 @@ const char* Capability(const char* name);
 // another age, where tputs would only add delays. Empty for a missing one.
 std::string WithoutPadding(const char* value);
 
-// Needs the terminal set up by curses (newterm); depth as the host chose it.
-TerminalCapabilities ReadTerminalCapabilities(ColourDepth depth);
+// Needs the terminal set up by curses (newterm); depth as the host chose it,
+// term the terminal's name (TERM).
+TerminalCapabilities ReadTerminalCapabilities(ColourDepth depth, const char* term);
 
 }  // namespace platform

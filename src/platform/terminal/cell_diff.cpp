@@ -8,7 +8,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kCells = kColumns * kRows;
 // Writing through more unchanged cells than this never beats a cursor move.
 constexpr int kMaxBridge = 8;
 
@@ -209,14 +208,16 @@ void Forget(WireScreen& shown) {
 }
 
 std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs,
-                         ColourDepth depth, WireScreen& shown, const Console& console) {
+                         ColourDepth depth, WireScreen& shown, const Console& console, int rows) {
   std::string out;
   auto glyphAt = [&](int i) { return glyphs.glyph[console.cells[static_cast<std::size_t>(i)].ch]; };
   auto lookAt = [&](int i) {
     return WireLookOf(console.cells[static_cast<std::size_t>(i)].attribute, depth);
   };
   const bool known = shown.cellsKnown;
-  const int lastWritable = caps.scrollsAtLastCell ? kCells - 2 : kCells - 1;
+  GlyphWriter writer(glyphs);
+  const int cells = std::clamp(rows, 1, kRows) * kColumns;
+  const int lastWritable = caps.scrollsAtLastCell ? cells - 2 : cells - 1;
   for (int cell = 0; cell <= lastWritable; ++cell) {
     if (known && cell % kColumns == 0 &&
         std::equal(console.cells.begin() + cell, console.cells.begin() + cell + kColumns,
@@ -232,6 +233,8 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
     const WireLook look = lookAt(cell);
     if (known && LooksAlike(shown.glyph[cell], shown.look[cell], glyph, look)) continue;
     std::string move;
+    bool writtenThrough = false;
+    GlyphWriter throughWriter = writer;
     if (!shown.cursorKnown || shown.cursor != cell || shown.wrapPending) {
       move = CursorMove(caps, shown, cell);
       // Writing a few unchanged cells again can be shorter than a move, when they
@@ -243,29 +246,39 @@ std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs&
         bool fits = true;
         for (int i = next; i < cell && fits; ++i) {
           fits = LooksAlike(glyphAt(i), shown.pen, glyphAt(i), lookAt(i));
-          if (fits) AppendGlyph(through, glyphs, glyphAt(i));
+          if (fits) throughWriter.Put(through, glyphAt(i));
         }
         if (fits && through.size() < move.size()) {
           move = through;
+          writtenThrough = true;
           for (int i = next; i < cell; ++i) shown.look[i] = shown.pen;
         }
       }
     }
+    // Only glyphs go out while the alternate character set is in.
+    if (writtenThrough) {
+      writer = throughWriter;
+    } else if (!move.empty()) {
+      writer.Close(out);
+    }
     out += move;
     const WireLook pen = LookToWrite(glyph, look, shown);
-    out += RenditionChange(caps, shown, pen);
+    const std::string rendition = RenditionChange(caps, shown, pen);
+    if (!rendition.empty()) writer.Close(out);
+    out += rendition;
     shown.pen = pen;
     shown.penKnown = true;
-    AppendGlyph(out, glyphs, glyph);
+    writer.Put(out, glyph);
     shown.glyph[cell] = glyph;
     shown.look[cell] = pen;
     shown.cursorKnown = true;
     Wrote(caps, shown, cell);
   }
+  writer.Close(out);
   shown.cellsKnown = true;
   shown.cleared = false;
 
-  if (console.cursorVisible) {
+  if (console.cursorVisible && console.row <= rows) {
     const int target = (console.row - 1) * kColumns + (console.column - 1);
     if (!shown.cursorKnown || shown.cursor != target || shown.wrapPending) {
       out += CursorMove(caps, shown, target);

@@ -52,8 +52,10 @@ void Forget(WireScreen& shown);
 // The bytes that bring the terminal from `shown` to `console`'s cells and
 // cursor position (visibility and shape are the host's), and what it then shows.
 // Nothing for a console the terminal already shows; never a clear of the
-// terminal: a cleared console goes out as the cells that changed.
+// terminal: a cleared console goes out as the cells that changed. Only the
+// first `rows` rows go out, on a terminal of that many rows.
 std::string EncodeScreen(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs,
-                         ColourDepth depth, WireScreen& shown, const Console& console);
+                         ColourDepth depth, WireScreen& shown, const Console& console,
+                         int rows = kRows);
 
 }  // namespace platform

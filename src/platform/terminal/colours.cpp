@@ -36,9 +36,12 @@ CellLook LookOfAttribute(std::uint8_t attribute, ColourDepth depth) {
       look.bold = foreground >= 8;
       break;
     case ColourDepth::Mono:
-      // Any coloured background stands out as reverse video, bright text as bold.
+      // A light background (one with green in it: green, cyan, brown, light
+      // grey; the fields and buttons) stands out as reverse video, a dark one
+      // (blue, red, magenta: the windows) does not, so a field shows against
+      // its window; bright text is bold.
       look.bold = foreground >= 8;
-      look.reverse = background != 0;
+      look.reverse = (background & 2) != 0;
       break;
   }
   return look;

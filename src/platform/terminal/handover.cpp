@@ -88,10 +88,22 @@ bool KeypadTransmitNeeded(const std::string& smkx) {
   return !rest.empty();
 }
 
+bool TakesMouseAndPaste(std::string_view term, bool reportsMouse) {
+  if (reportsMouse) return true;
+  for (std::string_view family : {"xterm", "tmux", "screen", "rxvt", "linux"}) {
+    if (term.substr(0, family.size()) != family) continue;
+    if (term.size() == family.size() || term[family.size()] == '-' || term[family.size()] == '.') {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string TakeOverBytes(const std::string& cursesBytes, const TerminalCapabilities& caps) {
   std::string out = cursesBytes;
   EraseFirst(out, caps.titleSave);
   if (!caps.keypadNeeded) EraseFirst(out, caps.keypadTransmit);
+  out += caps.mouseAndPasteOn;
   return out;
 }
 
@@ -100,12 +112,22 @@ std::string LeaveSequence(const TerminalCapabilities& caps, ColourDepth depth,
   std::string out = DefaultLook(caps, depth, taken);
   out += CursorBack(caps, taken);
   if (taken.keypadOn) out += caps.keypadLocal;
+  if (taken.mouseAndPasteOn) out += caps.mouseAndPasteOff;
   if (caps.enterAlternate.empty()) {
     out += caps.clearScreen;
   } else {
     out += taken.titleSaved ? caps.leaveAlternateRestoringTitle : caps.leaveAlternate;
   }
   return out;
+}
+
+std::string CrashLeaveSequence(const TerminalCapabilities& caps, ColourDepth depth,
+                               const TerminalTaken& taken) {
+  TerminalTaken any = taken;
+  any.penKnown = false;
+  any.cursorShown = CursorLook::Hidden;
+  any.blockShown = true;  // cnorm then undoes a hidden cursor and a block alike
+  return LeaveSequence(caps, depth, any);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/terminal/capabilities.h"
 #include "platform/terminal/cell_diff.h"
@@ -26,7 +27,18 @@ struct TerminalTaken {
   bool blockShown = false;
   bool keypadOn = false;    // keypad transmit (smkx) went out
   bool titleSaved = false;  // the alternate screen was entered with the description's title save
+  bool mouseAndPasteOn = false;  // the mouse and paste modes were asked for
 };
+
+// Mouse reports of clicks (1000) in the SGR form (1006, which any column can
+// be told in), and bracketed paste (2004): one sequence each way.
+inline constexpr std::string_view kMouseAndPasteOn = "\x1b[?1000;1006;2004h";
+inline constexpr std::string_view kMouseAndPasteOff = "\x1b[?1000;1006;2004l";
+
+// Whether to ask for them: only of a terminal of xterm's kind, one whose
+// description reports the mouse (kmous), or one of the families whose keys
+// the host knows (xterm, tmux, screen, rxvt, linux) by the name in TERM.
+bool TakesMouseAndPaste(std::string_view term, bool reportsMouse);
 
 // The part of cnorm that undoes civis alone: when civis is the DEC private
 // mode "\e[?Nl" and cnorm holds "\e[?Nh", that mode; otherwise all of cnorm.
@@ -51,14 +63,21 @@ AlternateScreen SplitTitleStack(const std::string& smcup, const std::string& rmc
 bool KeypadTransmitNeeded(const std::string& smkx);
 
 // What curses wrote to take the terminal over (smcup, its resets, smkx), less
-// the title save and, where it is not needed, keypad transmit.
+// the title save and, where it is not needed, keypad transmit; then the mouse
+// and paste modes where the terminal takes them.
 std::string TakeOverBytes(const std::string& cursesBytes, const TerminalCapabilities& caps);
 
 // In this order: the default look (only when the pen may be another), the
 // cursor shown (only when hidden or a block), keypad transmit off (only when
-// it went out), then the alternate screen left, or, where there is none, the
-// program's screen cleared so that what comes next starts at the top.
+// it went out), the mouse and paste modes off (only when asked for), then the
+// alternate screen left, or, where there is none, the program's screen
+// cleared so that what comes next starts at the top.
 std::string LeaveSequence(const TerminalCapabilities& caps, ColourDepth depth,
                           const TerminalTaken& taken);
+
+// The leave sequence for a crash, prepared while the program runs: the look,
+// the cursor and the modes put back whatever they are at the time.
+std::string CrashLeaveSequence(const TerminalCapabilities& caps, ColourDepth depth,
+                               const TerminalTaken& taken);
 
 }  // namespace platform

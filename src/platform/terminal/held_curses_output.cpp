@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/terminal/signal_guard.h"
+
 namespace platform {
 
 namespace {
@@ -27,6 +29,8 @@ int AnonymousFile() {
 }  // namespace
 
 HeldCursesOutput::HeldCursesOutput() {
+  BlockSignalsFromOutside(mask_);
+  blocked_ = true;
   std::fflush(stdout);
   sink_ = AnonymousFile();
   if (sink_ < 0) return;
@@ -38,6 +42,7 @@ HeldCursesOutput::~HeldCursesOutput() {
   if (holding_) Release();
   if (terminal_ >= 0) close(terminal_);
   if (sink_ >= 0) close(sink_);
+  if (blocked_) sigprocmask(SIG_SETMASK, &mask_, nullptr);
 }
 
 std::string HeldCursesOutput::Release() {
@@ -49,6 +54,10 @@ std::string HeldCursesOutput::Release() {
   }
   close(terminal_);
   terminal_ = -1;
+  if (blocked_) {
+    sigprocmask(SIG_SETMASK, &mask_, nullptr);
+    blocked_ = false;
+  }
   char buffer[4096];
   for (off_t at = 0;;) {
     const ssize_t n = pread(sink_, buffer, sizeof buffer, at);

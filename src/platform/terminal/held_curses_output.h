@@ -3,14 +3,17 @@
 // own, for the program to pass on less what it does without.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace platform {
 
 // While one lives, standard output is a file without a name. Writes to it
 // never block, however much curses writes (a clear of a large window on a
-// terminal without bce is a blank for every cell). The handled signals are
-// blocked whenever one lives, so none can find standard output put aside.
+// terminal without bce is a blank for every cell). The signals that come
+// from outside are blocked while one lives (a short and bounded while), so
+// none can find standard output put aside.
 class HeldCursesOutput {
  public:
   HeldCursesOutput();
@@ -27,6 +30,8 @@ class HeldCursesOutput {
   int sink_ = -1;      // the file without a name
   int terminal_ = -1;  // standard output as it was
   bool holding_ = false;
+  sigset_t mask_{};  // the signal mask before
+  bool blocked_ = false;
 };
 
 // Runs `step` with curses' output held back and gives what it wrote; curses

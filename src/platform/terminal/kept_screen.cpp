@@ -3,19 +3,15 @@
 #include <string>
 
 #include "platform/terminal/cell_diff.h"
+#include "platform/terminal/viewport.h"
 
 namespace platform {
 
 namespace {
 
-bool IsBlank(const Cell& cell) {
-  bool blankGlyph = cell.ch == ' ' || cell.ch == 0x00 || cell.ch == 0xFF;
-  return blankGlyph && (cell.attribute & 0x70) == 0;
-}
-
 int LastShownColumn(const Console& console, int row) {
   for (int column = kColumns; column >= 1; --column) {
-    if (!IsBlank(CellAt(console, column, row))) return column;
+    if (!IsBlankCell(CellAt(console, column, row))) return column;
   }
   return 0;
 }
@@ -29,6 +25,7 @@ std::string KeptScreenBytes(const Console& console, const TerminalCapabilities& 
   for (int row = 1; row <= kRows; ++row) {
     if (LastShownColumn(console, row) > 0) lastRow = row;
   }
+  GlyphWriter writer(glyphs);
   for (int row = 1; row <= lastRow; ++row) {
     int last = LastShownColumn(console, row);
     int attribute = -1;
@@ -36,10 +33,12 @@ std::string KeptScreenBytes(const Console& console, const TerminalCapabilities& 
       const Cell& cell = CellAt(console, column, row);
       if (cell.attribute != attribute) {
         attribute = cell.attribute;
+        writer.Close(out);
         out += LookFromPlain(caps, WireLookOf(cell.attribute, depth));
       }
-      AppendGlyph(out, glyphs, glyphs.glyph[cell.ch]);
+      writer.Put(out, glyphs.glyph[cell.ch]);
     }
+    writer.Close(out);
     out += caps.plain;
     // The terminal is back in its own modes, which may or may not add CR to LF.
     out += "\r\n";

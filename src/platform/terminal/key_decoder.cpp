@@ -90,6 +90,75 @@ bool IsLetter(char32_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch
 bool IsSequenceFinal(char32_t ch) { return ch >= 0x40 && ch <= 0x7E; }
 bool IsSequenceMiddle(char32_t ch) { return ch >= 0x20 && ch <= 0x3F; }
 
+// A parameter string holds at most this much: longer ones belong to nothing
+// the program reads.
+constexpr std::size_t kMostParameters = 32;
+
+void AddKey(const KeyDecoder& decoder, DosKey key, std::vector<DosKey>& keys) {
+  if (!decoder.pasting) {
+    keys.push_back(key);
+  } else if (key.ch != 0) {
+    keys.push_back(PastedChar(key.ch, decoder.paste));
+  }
+}
+
+// A click on the terminal's cell, when it has one the program can name.
+void AddClick(int column, int row, std::vector<DosKey>& keys) {
+  if (column < 1 || row < 1 || column > 255 || row > 255) return;
+  keys.push_back(Click(static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)));
+}
+
+// The buttons of a mouse report: the low two bits the button (3 a release in
+// the older report), 4, 8 and 16 the Shift, Alt and Ctrl keys held, 32 a
+// motion, 64 and up the wheel and the further buttons.
+bool IsFirstButtonPress(int buttons) { return (buttons & ~(4 | 8 | 16)) == 0; }
+
+// "\e[<b;x;y" then "M" for a press or "m" for a release.
+void SgrMouseReport(const KeyDecoder& decoder, char32_t final, std::vector<DosKey>& keys) {
+  int values[3] = {0, 0, 0};
+  std::size_t n = 0;
+  for (std::size_t i = 1; i < decoder.parameters.size(); ++i) {
+    const char c = decoder.parameters[i];
+    if (c == ';') {
+      if (++n == 3) return;
+    } else if (c >= '0' && c <= '9') {
+      if (values[n] < 100000) values[n] = values[n] * 10 + (c - '0');
+    } else {
+      return;
+    }
+  }
+  if (n != 2 || final != 'M' || decoder.pasting || !IsFirstButtonPress(values[0])) return;
+  AddClick(values[1], values[2], keys);
+}
+
+// The final byte of an "\e[" sequence: a paste's start or end, a mouse
+// report, or a key curses does not know, swallowed.
+void EndSequence(KeyDecoder& decoder, char32_t final, std::vector<DosKey>& keys) {
+  decoder.state = KeyDecoder::State::Ready;
+  const std::string& p = decoder.parameters;
+  if (final == '~' && p == "200") {
+    decoder.pasting = true;
+    if (++decoder.paste == 0) decoder.paste = 1;
+  } else if (final == '~' && p == "201") {
+    decoder.pasting = false;
+  } else if ((final == 'M' || final == 'm') && !p.empty() && p[0] == '<') {
+    SgrMouseReport(decoder, final, keys);
+  } else if (final == 'M' && p.empty()) {
+    decoder.state = KeyDecoder::State::MouseBytes;
+    decoder.mouseBytes = 0;
+  }
+}
+
+// The older mouse report: button, column and row, each 32 more than its value.
+void MouseByte(KeyDecoder& decoder, char32_t ch, std::vector<DosKey>& keys) {
+  decoder.mouse[decoder.mouseBytes++] = static_cast<std::uint8_t>(ch < 0x100 ? ch : 0);
+  if (decoder.mouseBytes < 3) return;
+  decoder.state = KeyDecoder::State::Ready;
+  const int buttons = decoder.mouse[0] - 32;
+  if (decoder.pasting || buttons < 0 || !IsFirstButtonPress(buttons)) return;
+  AddClick(decoder.mouse[1] - 32, decoder.mouse[2] - 32, keys);
+}
+
 void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
   switch (input.kind) {
     case TerminalInput::Kind::Nothing: break;
@@ -97,10 +166,12 @@ void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey
       if (input.ch == key::Esc) {
         decoder.state = KeyDecoder::State::AfterEsc;
       } else if (auto dos = DosKeyOfChar(input.ch)) {
-        keys.push_back(*dos);
+        AddKey(decoder, *dos, keys);
       }
       break;
     case TerminalInput::Kind::Key:
+      // A function key inside a paste is a control sequence of the pasted text.
+      if (decoder.pasting) break;
       if (auto dos = DosKeyOfCursesKey(input.keyName)) keys.push_back(*dos);
       break;
   }
@@ -108,6 +179,18 @@ void Resolve(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey
 
 void AfterEsc(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
   decoder.state = KeyDecoder::State::Ready;
+  const bool isChar = input.kind == TerminalInput::Kind::Char;
+  if (isChar && input.ch == '[') {
+    decoder.state = KeyDecoder::State::InSequence;
+    decoder.parameters.clear();
+    return;
+  }
+  if (isChar && input.ch == 'O') {
+    decoder.state = KeyDecoder::State::AfterSs3;
+    return;
+  }
+  // Inside a paste an Esc and what follows it are dropped.
+  if (decoder.pasting) return;
   switch (input.kind) {
     case TerminalInput::Kind::Nothing: keys.push_back(Char(key::Esc)); return;
     case TerminalInput::Kind::Char:
@@ -115,10 +198,6 @@ void AfterEsc(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKe
         // Two Esc presses in a row, the second perhaps starting an Alt key.
         keys.push_back(Char(key::Esc));
         decoder.state = KeyDecoder::State::AfterEsc;
-      } else if (input.ch == '[') {
-        decoder.state = KeyDecoder::State::InSequence;
-      } else if (input.ch == 'O') {
-        decoder.state = KeyDecoder::State::AfterSs3;
       } else if (IsLetter(input.ch)) {
         keys.push_back(Extended(*AltLetterScan(static_cast<char>(input.ch))));
       } else if (auto code = AltTopRowScan(input.ch)) {
@@ -166,21 +245,41 @@ std::optional<DosKey> DosKeyOfChar(char32_t ch) {
 
 void DecodeInput(KeyDecoder& decoder, const TerminalInput& input, std::vector<DosKey>& keys) {
   using State = KeyDecoder::State;
+  const bool isChar = input.kind == TerminalInput::Kind::Char;
   switch (decoder.state) {
     case State::Ready: Resolve(decoder, input, keys); return;
     case State::AfterEsc: AfterEsc(decoder, input, keys); return;
     case State::InSequence:
-      if (input.kind == TerminalInput::Kind::Char && IsSequenceMiddle(input.ch)) return;
-      decoder.state = State::Ready;
-      if (input.kind == TerminalInput::Kind::Char && IsSequenceFinal(input.ch)) return;
+      if (isChar && IsSequenceMiddle(input.ch)) {
+        if (decoder.parameters.size() < kMostParameters) {
+          decoder.parameters += static_cast<char>(input.ch);
+        }
+        return;
+      }
+      if (isChar && IsSequenceFinal(input.ch)) {
+        EndSequence(decoder, input.ch, keys);
+        return;
+      }
       // The sequence broke off: what came is a key of its own.
+      decoder.state = State::Ready;
       Resolve(decoder, input, keys);
       return;
     case State::AfterSs3:
       decoder.state = State::Ready;
-      if (input.kind == TerminalInput::Kind::Char && IsSequenceFinal(input.ch)) return;
+      if (isChar && IsSequenceFinal(input.ch)) return;
       // Esc "O" alone is Alt+Shift+O.
-      keys.push_back(Extended(*AltLetterScan('O')));
+      if (!decoder.pasting) keys.push_back(Extended(*AltLetterScan('O')));
+      Resolve(decoder, input, keys);
+      return;
+    case State::MouseBytes:
+      if (isChar) {
+        MouseByte(decoder, input.ch, keys);
+        return;
+      }
+      // The report's bytes are no keys, however late they come.
+      if (input.kind == TerminalInput::Kind::Nothing) return;
+      // A report broken by a key is dropped; the key is a key of its own.
+      decoder.state = State::Ready;
       Resolve(decoder, input, keys);
       return;
   }

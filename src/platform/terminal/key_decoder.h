@@ -4,7 +4,9 @@
 // tables.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +40,21 @@ std::optional<DosKey> DosKeyOfChar(char32_t ch);
 // sequence of a key curses does not know: it is swallowed whole, never typed
 // (its digits would otherwise act as field keys). The wait for "at once" is
 // the caller's (curses' ESCDELAY); this never looks at a clock.
+//
+// Two sequences are not keys. A bracketed paste ("\e[200~" ... "\e[201~")
+// makes pasted characters, each with the paste's number; escape sequences and
+// function keys inside it are dropped. A mouse report, SGR ("\e[<b;x;yM") or
+// the older three bytes after "\e[M", makes a click on the terminal's cell
+// (1-based) for a press of the first button; every other report (a release,
+// a motion, the wheel) makes nothing.
 struct KeyDecoder {
-  enum class State { Ready, AfterEsc, InSequence, AfterSs3 };
+  enum class State { Ready, AfterEsc, InSequence, AfterSs3, MouseBytes };
   State state = State::Ready;
+  std::string parameters;  // of the sequence being read (its bytes before the final one)
+  int mouseBytes = 0;      // of the three-byte mouse report, those read so far
+  std::uint8_t mouse[3] = {};
+  bool pasting = false;
+  std::uint8_t paste = 0;  // the number of the paste under way, or of the last one
   // Nothing more has come at once: the caller then feeds InputNothing().
   bool Waiting() const { return state != State::Ready; }
 };

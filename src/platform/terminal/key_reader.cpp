@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/terminal/capabilities.h"
 #include "platform/terminal/curses.h"
 
 namespace platform {
@@ -76,6 +77,9 @@ bool HangUpWatch::HungUpAfterReading(bool readAny) {
 }
 
 void KeyReader::DefineFallbackKeys() {
+  // Curses would read the start of a mouse report as a key of its own and
+  // leave the rest as typed characters: the key decoder reads it whole.
+  if (const char* mouse = Capability("kmous")) define_key(mouse, 0);
   for (const auto& fallback : kFallbackKeys) {
     if (key_defined(fallback.sequence) != 0) continue;
     int code = fallback.code != 0 ? fallback.code : UnusedKeyCode();
@@ -121,7 +125,12 @@ void KeyReader::Take(const TerminalInput& input) {
   std::vector<DosKey> decoded;
   DecodeInput(decoder_, input, decoded);
   for (DosKey key : decoded) {
-    if (keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
+    if (!view_ || keys_.size() >= kMaxQueuedKeys) continue;
+    if (key.kind == KeyKind::Click) {
+      if (key.column > kColumns || key.row > view_->rows) continue;
+      key.row = static_cast<std::uint8_t>(key.row + view_->top - 1);
+    }
+    keys_.push_back(key);
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/console/keyboard.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/viewport.h"
 
 namespace platform {
 
@@ -42,7 +43,8 @@ class KeyReader {
   // What xterm, tmux, screen, rxvt and the Linux console send for the keys the
   // program reads, made known to curses even when TERM names another terminal
   // (a common slip over SSH). A sequence the terminal description already
-  // binds keeps its meaning. Once curses has the terminal.
+  // binds keeps its meaning; the mouse's (kmous) is taken from curses, for
+  // the key decoder. Once curses has the terminal.
   void DefineFallbackKeys();
 
   // Takes every key the terminal has ready into the queue; `resized` runs at
@@ -55,8 +57,17 @@ class KeyReader {
 
   bool HasKey() const { return !keys_.empty(); }
   DosKey TakeKey();
+  // Drops every key queued.
+  void Clear() { keys_.clear(); }
+
+  // What the terminal shows from now on: the console's rows of the viewport,
+  // or (nullopt) the too-small notice, while which every key is dropped: a
+  // key typed blind must never act once the window fits again.
+  void Showing(const std::optional<Viewport>& view) { view_ = view; }
 
   // Decodes one thing read into the queue; keys beyond its room are dropped.
+  // A click goes in as one on the console's cell under the terminal's, and
+  // only where the terminal shows the console.
   void Take(const TerminalInput& input);
 
  private:
@@ -67,6 +78,7 @@ class KeyReader {
   std::deque<DosKey> keys_;
   std::map<int, std::string> fallbackKeyNames_;  // codes of our own, by extended name
   HangUpWatch hangUp_;
+  std::optional<Viewport> view_ = Viewport{};
 };
 
 }  // namespace platform

@@ -16,8 +16,8 @@ namespace {
 void DrawTooSmallNotice() {
   werase(stdscr);
   std::string size = "(it is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now)";
-  const std::string lines[] = {"PLYEDIT needs a window", "of at least 80 x 25.",
-                               "Please make it larger", size};
+  const std::string lines[] = {"PLYEDIT needs a window", "of at least 80 x 20.",
+                               "Please make it larger,", "or press Ctrl-C to leave.", size};
   int row = 0;
   for (const auto& line : lines) {
     if (row >= LINES) break;
@@ -76,7 +76,7 @@ Presenter::Presenter(const TerminalCapabilities& caps, const TerminalGlyphs& gly
                      ColourDepth depth)
     : caps_(caps), glyphs_(glyphs), depth_(depth) {}
 
-bool Presenter::Fits() const { return LINES >= kRows && COLS >= kColumns; }
+bool Presenter::Fits() const { return LINES >= kFewestRows && COLS >= kColumns; }
 
 void Presenter::Cleared() { MarkCleared(wire_, depth_); }
 
@@ -112,7 +112,8 @@ void Presenter::GaveBack() {
 }
 
 void Presenter::Draw() {
-  if (Fits()) {
+  view_ = ViewportOf(shown_, LINES, COLS);
+  if (view_) {
     DrawConsole();
     return;
   }
@@ -138,7 +139,8 @@ void Presenter::ClearForConsole() {
 // the terminal already shows costs nothing.
 void Presenter::DrawConsole() {
   if (!wire_.cellsKnown) ClearForConsole();
-  std::string bytes = EncodeScreen(caps_, glyphs_, depth_, wire_, shown_);
+  std::string bytes =
+      EncodeScreen(caps_, glyphs_, depth_, wire_, ViewOf(shown_, *view_), view_->rows);
   const CursorLook look = !shown_.cursorVisible                      ? CursorLook::Hidden
                           : shown_.cursorShape == CursorShape::Block ? CursorLook::Block
                                                                      : CursorLook::Normal;

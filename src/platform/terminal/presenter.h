@@ -1,7 +1,9 @@
-// What the terminal shows: the console, sent as the cells that changed, with
-// the cursor's look; a notice instead while the window is too small for it.
+// What the terminal shows: the console (or the rows of it a shorter window
+// holds), sent as the cells that changed, with the cursor's look; a notice
+// instead while the window is too small for it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/console/console.h"
@@ -10,6 +12,7 @@
 #include "platform/terminal/character_set.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/handover.h"
+#include "platform/terminal/viewport.h"
 
 namespace platform {
 
@@ -38,9 +41,11 @@ class Presenter {
   // The capabilities and the glyphs stay the caller's, read once at start.
   Presenter(const TerminalCapabilities& caps, const TerminalGlyphs& glyphs, ColourDepth depth);
 
-  // The console needs a window of at least 80 x 25.
+  // The console needs a window of at least 80 x 20 (80 x 25 shows it whole).
   bool Fits() const;
   const Console& Shown() const { return shown_; }
+  // The console's rows the terminal shows; nullopt while it shows the notice.
+  const std::optional<Viewport>& View() const { return view_; }
 
   // Curses has just cleared the terminal, taking it over.
   void Cleared();
@@ -64,7 +69,8 @@ class Presenter {
   const TerminalCapabilities& caps_;
   const TerminalGlyphs& glyphs_;
   ColourDepth depth_;
-  Console shown_;    // what the screen shows, kept to redraw after a resize
+  Console shown_;  // what the screen shows, kept to redraw after a resize
+  std::optional<Viewport> view_;
   WireScreen wire_;  // what the terminal shows, for the cell diff
   CursorLooks cursor_;
 };

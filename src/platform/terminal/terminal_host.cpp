@@ -1,5 +1,6 @@
 #include "platform/terminal/terminal_host.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <signal.h>
@@ -25,6 +26,7 @@
 #include "platform/terminal/key_reader.h"
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/signal_guard.h"
+#include "platform/terminal/terminal_type.h"
 
 namespace platform {
 
@@ -75,6 +77,18 @@ void FollowWindowSize() {
   if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
 }
 
+// Ctrl-C, Ctrl-Z and Ctrl-\ make their signals, as a Unix user expects: raw
+// mode with ISIG on again (flow control stays off, so Ctrl-S and Ctrl-Q are
+// keys). Curses is told, so its own resets of the modes keep it.
+void LetKeysMakeSignals() {
+  termios modes{};
+  if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+  modes.c_lflag |= ISIG;
+  while (tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+  def_prog_mode();
+}
+
 // A set of terminal modes, read from and put on the terminal curses writes to.
 struct TerminalModes {
   termios modes{};
@@ -87,10 +101,24 @@ struct TerminalModes {
   }
 };
 
+// The handled signals blocked while the host looks at their flags and waits
+// (the wait itself lets them through), let through again when it returns.
+class HeldSignals {
+ public:
+  explicit HeldSignals(SignalGuard& guard) : guard_(guard) { guard_.Hold(); }
+  ~HeldSignals() { guard_.LetThrough(); }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  SignalGuard& guard_;
+};
+
 }  // namespace
 
 struct TerminalHost::Impl {
   SCREEN* screen = nullptr;
+  int terminal = -1;    // the terminal, apart from standard output, which curses' output may hold
   bool active = false;  // the terminal is in full-screen mode, our handlers installed
   // The terminal modes as the program found them, put back on leaving, and
   // the program's own, put back on taking the terminal again (curses' attempt
@@ -102,6 +130,7 @@ struct TerminalHost::Impl {
   TerminalCapabilities caps;
   bool keypadOn = false;    // keypad transmit went out
   bool titleSaved = false;  // the alternate screen was entered with the description's title save
+  bool mouseAndPasteOn = false;  // the mouse and paste modes were asked for
   SignalGuard signals;
   KeyReader keys;
   std::optional<Presenter> presenter;
@@ -116,16 +145,22 @@ struct TerminalHost::Impl {
   void TakeAgain();
   void StopAsAsked();
   void DrawAfresh();
+  TerminalTaken Taken() const;
 };
 
 // Taking over: the locale's glyphs, the modes as found, the signals as found
 // before curses puts in its own, then curses on the terminal and the program's
 // modes, colours, capabilities, handlers and screen.
 void TerminalHost::Impl::Start() {
-  setlocale(LC_ALL, "");
+  // Only the character type matters to the screen (the glyphs, characters'
+  // widths, curses' wide input); each other category would cost a file read
+  // at start and change nothing the operator sees.
+  setlocale(LC_CTYPE, "");
   glyphs = GlyphsForLocale(LocaleIsUtf8());
+  RequireUsableTerminal();
   // Curses sets the modes on the terminal it writes to.
   shellModes.Read();
+  terminal = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
   signals.FindActions();
   // newterm, unlike initscr, reports an unknown terminal instead of exiting.
   screen = newterm(nullptr, stdout, stdin);
@@ -140,12 +175,15 @@ void TerminalHost::Impl::Start() {
   raw();
   noecho();
   nonl();
-  programModes.Read();
   intrflush(stdscr, FALSE);
+  LetKeysMakeSignals();
+  programModes.Read();
   nodelay(stdscr, TRUE);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
   depth = SetUpColours();
-  caps = ReadTerminalCapabilities(depth);
+  caps = ReadTerminalCapabilities(depth, std::getenv("TERM"));
+  UseAlternateCharacters(glyphs, WithoutPadding(Capability("acsc")),
+                         WithoutPadding(Capability("smacs")), WithoutPadding(Capability("rmacs")));
   presenter.emplace(caps, glyphs, depth);
   signals.Install();
   TakeOver();
@@ -163,6 +201,7 @@ void TerminalHost::Impl::TakeOver() {
     SendToTerminal(sent);
   } else {
     KeypadOnAndClear();
+    SendToTerminal(caps.mouseAndPasteOn);
   }
   // A capability went out unless it was held back and taken out.
   const auto wentOut = [&](const std::string& capability) {
@@ -172,12 +211,24 @@ void TerminalHost::Impl::TakeOver() {
   };
   keypadOn = wentOut(caps.keypadTransmit);
   titleSaved = wentOut(caps.titleSave);
+  mouseAndPasteOn = !caps.mouseAndPasteOn.empty();
   presenter->Cleared();
+  SignalGuard::PrepareCrashRestore(terminal, CrashLeaveSequence(caps, depth, Taken()),
+                                   shellModes.known ? &shellModes.modes : nullptr);
+}
+
+TerminalTaken TerminalHost::Impl::Taken() const {
+  TerminalTaken taken = presenter->Taken();
+  taken.keypadOn = keypadOn;
+  taken.titleSaved = titleSaved;
+  taken.mouseAndPasteOn = mouseAndPasteOn;
+  return taken;
 }
 
 void TerminalHost::Impl::Present(const Console& console) {
   if (!active) TakeAgain();
   presenter->Show(console);
+  keys.Showing(presenter->View());
 }
 
 void TerminalHost::Impl::HeedSignals() {
@@ -187,7 +238,11 @@ void TerminalHost::Impl::HeedSignals() {
 }
 
 void TerminalHost::Impl::ReadKeys() {
-  if (!keys.ReadAvailable([this] { presenter->Resized(); })) throw TerminalSignal(SIGHUP);
+  const auto resized = [this] {
+    presenter->Resized();
+    keys.Showing(presenter->View());
+  };
+  if (!keys.ReadAvailable(resized)) throw TerminalSignal(SIGHUP);
 }
 
 void TerminalHost::Impl::WaitForInput(std::optional<Clock::time_point> deadline) {
@@ -199,10 +254,8 @@ void TerminalHost::Impl::WaitForInput(std::optional<Clock::time_point> deadline)
 void TerminalHost::Impl::Leave(const Console* keep) {
   if (!active) return;
   active = false;
-  TerminalTaken taken = presenter->Taken();
-  taken.keypadOn = keypadOn;
-  taken.titleSaved = titleSaved;
-  std::string bytes = LeaveSequence(caps, depth, taken);
+  SignalGuard::ForgetCrashRestore();
+  std::string bytes = LeaveSequence(caps, depth, Taken());
   if (keep != nullptr) bytes += KeptScreenBytes(*keep, caps, depth, glyphs);
   SendToTerminal(bytes);
   presenter->GaveBack();
@@ -217,6 +270,7 @@ void TerminalHost::Impl::Leave(const Console* keep) {
   signals.PutBack();
   keypadOn = false;
   titleSaved = false;
+  mouseAndPasteOn = false;
 }
 
 // The program goes on after giving the screen back: curses comes back (its
@@ -241,6 +295,7 @@ void TerminalHost::Impl::StopAsAsked() {
   // The shell's modes may have changed meanwhile (stty while stopped).
   shellModes.Read();
   Present(kept);
+  signals.Hold();
 }
 
 // After a stop the program could not see coming (SIGSTOP), the shell may have
@@ -249,6 +304,7 @@ void TerminalHost::Impl::DrawAfresh() {
   programModes.Put();
   FollowWindowSize();
   presenter->DrawAfresh();
+  keys.Showing(presenter->View());
 }
 
 TerminalHost::TerminalHost() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
@@ -256,11 +312,13 @@ TerminalHost::TerminalHost() : impl_(std::make_unique<Impl>()) { impl_->Start();
 TerminalHost::~TerminalHost() {
   Restore();
   if (impl_->screen != nullptr) delscreen(impl_->screen);
+  if (impl_->terminal >= 0) close(impl_->terminal);
 }
 
 DosKey TerminalHost::WaitKey(const Console& console) {
   Impl& t = *impl_;
   t.Present(console);
+  HeldSignals held(t.signals);
   for (;;) {
     t.HeedSignals();
     t.ReadKeys();
@@ -272,6 +330,7 @@ DosKey TerminalHost::WaitKey(const Console& console) {
 void TerminalHost::Pause(const Console& console, int ms) {
   Impl& t = *impl_;
   t.Present(console);
+  HeldSignals held(t.signals);
   auto deadline = Clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     t.HeedSignals();
@@ -279,6 +338,26 @@ void TerminalHost::Pause(const Console& console, int ms) {
     if (Clock::now() >= deadline) return;
     t.WaitForInput(deadline);
   }
+}
+
+// Whatever the terminal has ready is read first: a key typed before the
+// question is dropped even when the program never looked for it.
+void TerminalHost::DropTypeAhead() {
+  Impl& t = *impl_;
+  if (t.active) {
+    HeldSignals held(t.signals);
+    t.ReadKeys();
+  }
+  t.keys.Clear();
+}
+
+// Called for every record a search reads: nothing but a look at the flags
+// unless a signal came (one that comes just after is seen at the next step).
+void TerminalHost::HonourSignals() {
+  Impl& t = *impl_;
+  if (!t.active || !SignalGuard::AnyFlag()) return;
+  HeldSignals held(t.signals);
+  t.HeedSignals();
 }
 
 void TerminalHost::RestoreScreen() { impl_->Leave(nullptr); }

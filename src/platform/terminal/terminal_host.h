@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Thrown from a key wait or a pause after SIGTERM, SIGHUP, SIGINT or SIGQUIT, so
-// the program ends through its normal path; main exits with 128 + the signal.
+// Thrown from a key wait, a pause or long work after an end signal (SIGTERM,
+// SIGHUP, SIGINT, SIGQUIT and the other ones that come from outside), so the
+// program ends through its normal path; main exits with 128 + the signal.
 class TerminalSignal : public std::exception {
  public:
   explicit TerminalSignal(int signal) : signal_(signal) {}
@@ -33,8 +34,14 @@ class TerminalHost : public Host {
 
   DosKey WaitKey(const Console& console) override;
   void Pause(const Console& console, int ms) override;
+  void DropTypeAhead() override;
   void RestoreScreen() override;
   void EndKeepingScreen(const Console& console) override;
+
+  // For a step of long work (the DOS files' hook): an end signal that came
+  // ends the run (TerminalSignal), a stop asked for is made as it would be
+  // in a wait. Nothing while the terminal is given back.
+  void HonourSignals();
 
   // Leaves full-screen mode and puts the terminal back as it was found: the
   // normal screen, the cursor, the terminal modes, the signal handling.

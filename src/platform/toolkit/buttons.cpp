@@ -48,8 +48,19 @@ void DrawButtons(Console& console, const ButtonRow& row, int focused, const BoxS
   }
 }
 
+int ButtonAt(const ButtonRow& row, int column, int screenRow) {
+  if (screenRow != row.row) return -1;
+  for (std::size_t i = 0; i < row.buttons.size(); ++i) {
+    const int first = row.columns[i];
+    if (column >= first && column < first + CaptionWidth(row.buttons[i].caption)) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 int HotKeyButton(const ButtonRow& row, DosKey key) {
-  if (key.ch != 0) return -1;
+  if (key.kind != KeyKind::Typed || key.ch != 0) return -1;
   auto letter = LetterOfAltScan(key.scan);
   if (!letter) return -1;
   for (std::size_t i = 0; i < row.buttons.size(); ++i) {

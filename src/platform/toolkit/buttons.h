@@ -42,5 +42,7 @@ void PlaceButtons(ButtonRow& row, int left, int width, int screenRow);
 void DrawButtons(Console& console, const ButtonRow& row, int focused, const BoxStyle& style);
 // The index of the button whose hot key is this key (Alt plus its letter), or -1.
 int HotKeyButton(const ButtonRow& row, DosKey key);
+// The index of the button whose caption covers the screen cell, or -1.
+int ButtonAt(const ButtonRow& row, int column, int screenRow);
 
 }  // namespace platform

@@ -22,13 +22,27 @@ void KeepCursorInView(EntryField& field) {
   field.offset = std::clamp(field.offset, 0, lastOffset);
 }
 
+// The readline habits: Ctrl-A to the start, Ctrl-E to the end, Ctrl-U empties.
+constexpr std::uint8_t kCtrlA = 1;
+constexpr std::uint8_t kCtrlE = 5;
+constexpr std::uint8_t kCtrlU = 21;
+
 bool IsTypedCharacter(DosKey key) { return key.ch >= 32 && key.ch != 127; }
+
+void Empty(EntryField& field) {
+  field.text.clear();
+  field.cursor = 0;
+  field.offset = 0;
+}
 
 char Typed(const EntryField& field, std::uint8_t ch) {
   return field.upper ? UpperChar(static_cast<char>(ch)) : static_cast<char>(ch);
 }
 
+// A selected text is replaced by what is typed.
 FieldEdit TypeCharacter(EntryField& field, std::uint8_t ch) {
+  if (field.selected) Empty(field);
+  field.selected = false;
   auto at = static_cast<std::size_t>(field.cursor);
   if (!field.insert && field.cursor < Length(field)) {
     field.text[at] = Typed(field, ch);
@@ -45,18 +59,44 @@ FieldEdit EditExtended(EntryField& field, std::uint8_t scanCode) {
   switch (scanCode) {
     case scan::Left:
       if (field.cursor > 0) --field.cursor;
-      return FieldEdit::Done;
+      break;
     case scan::Right:
       if (field.cursor < Length(field)) ++field.cursor;
-      return FieldEdit::Done;
-    case scan::Home: field.cursor = 0; return FieldEdit::Done;
-    case scan::End: field.cursor = Length(field); return FieldEdit::Done;
+      break;
+    case scan::Home: field.cursor = 0; break;
+    case scan::End: field.cursor = Length(field); break;
     case scan::Del:
       if (field.cursor < Length(field)) field.text.erase(static_cast<std::size_t>(field.cursor), 1);
-      return FieldEdit::Done;
-    case scan::Ins: field.insert = !field.insert; return FieldEdit::Done;
+      break;
+    case scan::Ins: field.insert = !field.insert; break;
     default: return FieldEdit::NotMine;
   }
+  field.selected = false;
+  return FieldEdit::Done;
+}
+
+FieldEdit EditControl(EntryField& field, std::uint8_t ch) {
+  switch (ch) {
+    case key::Backspace:
+      if (field.cursor > 0) {
+        field.text.erase(static_cast<std::size_t>(field.cursor - 1), 1);
+        --field.cursor;
+      }
+      break;
+    case kCtrlA: field.cursor = 0; break;
+    case kCtrlE: field.cursor = Length(field); break;
+    case kCtrlU: Empty(field); break;
+    default: return FieldEdit::NotMine;
+  }
+  field.selected = false;
+  return FieldEdit::Done;
+}
+
+// A paste is text: its printable characters go in as typed, and nothing else
+// of it acts (a pasted line end must not accept the dialog).
+FieldEdit EditPasted(EntryField& field, DosKey key) {
+  if (!IsTypedCharacter(key)) return FieldEdit::Done;
+  return TypeCharacter(field, key.ch);
 }
 
 }  // namespace
@@ -67,39 +107,49 @@ EntryField MakeEntryField(const Text& initial, int maxLen, int width, bool upper
   field.width = std::clamp(width, 1, field.maxLen);
   field.upper = upper;
   SetFieldText(field, initial);
+  field.selected = !field.text.empty();
   return field;
 }
 
 void SetFieldText(EntryField& field, const Text& text) {
   field.text = Cut(text, static_cast<std::size_t>(field.maxLen));
   field.cursor = Length(field);
+  field.selected = false;
   KeepCursorInView(field);
 }
 
 FieldEdit EditField(EntryField& field, DosKey key) {
   FieldEdit result;
-  if (key.ch == 0) {
+  if (key.kind == KeyKind::Click) return FieldEdit::NotMine;
+  if (key.kind == KeyKind::Pasted) {
+    result = EditPasted(field, key);
+  } else if (key.ch == 0) {
     result = EditExtended(field, key.scan);
-  } else if (key.ch == key::Backspace) {
-    if (field.cursor > 0) {
-      field.text.erase(static_cast<std::size_t>(field.cursor - 1), 1);
-      --field.cursor;
-    }
-    result = FieldEdit::Done;
   } else if (IsTypedCharacter(key)) {
     result = TypeCharacter(field, key.ch);
   } else {
-    result = FieldEdit::NotMine;
+    result = EditControl(field, key.ch);
   }
   KeepCursorInView(field);
   return result;
+}
+
+bool ClickField(EntryField& field, int column, int row) {
+  if (row != field.row || column < field.column || column >= field.column + field.width) {
+    return false;
+  }
+  field.cursor = std::min(field.offset + (column - field.column), Length(field));
+  field.selected = false;
+  KeepCursorInView(field);
+  return true;
 }
 
 void DrawField(Console& console, const EntryField& field, const BoxStyle& style, bool focused) {
   FillCells(console, field.column, field.row, field.width, ' ', style.field);
   std::string_view shown(field.text);
   shown = shown.substr(std::min(static_cast<std::size_t>(field.offset), shown.size()));
-  PutText(console, field.column, field.row, shown, style.field, field.width);
+  PutText(console, field.column, field.row, shown, field.selected ? style.selection : style.field,
+          field.width);
   bool hiddenLeft = field.offset > 0;
   bool hiddenRight = Length(field) > field.offset + field.width;
   FillCells(console, field.column - 1, field.row, 1, hiddenLeft ? kHiddenLeft : ' ', style.marker);

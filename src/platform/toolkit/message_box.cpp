@@ -33,6 +33,14 @@ DialogChoice RunMessageBox(Machine& machine, const Text& title, const Text& text
   for (;;) {
     DrawButtons(console, row, focus, style);
     DosKey key = ReadKey(machine);
+    // A paste answers nothing; a click answers only on a button.
+    if (key.kind == KeyKind::Pasted) continue;
+    if (key.kind == KeyKind::Click) {
+      const int clicked = ButtonAt(row, key.column, key.row);
+      if (clicked < 0) continue;
+      choice = row.buttons[static_cast<std::size_t>(clicked)].choice;
+      break;
+    }
     if (key == Char(key::Esc) || IsCloseKey(machine, key)) break;
     if (key == Char(key::Enter)) {
       choice = row.buttons[static_cast<std::size_t>(focus)].choice;

@@ -74,15 +74,31 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
   int buttonCount = static_cast<int>(row.buttons.size());
   int items = 1 + buttonCount;  // the field, then the buttons
   int focus = 0;
+  // A paste that met a full field: the rest of it is dropped, so one paste
+  // never opens a row of refusals.
+  std::uint8_t refusedPaste = 0;
   std::optional<Text> result;
   for (;;) {
     DrawField(console, field, style, focus == 0);
     DrawButtons(console, row, focus - 1, style);
     DosKey key = ReadKey(machine);
-    if (key == Char(key::Esc) || IsCloseKey(machine, key)) break;
 
     std::optional<DialogChoice> chosen;
-    if (int hot = HotKeyButton(row, key); hot >= 0) {
+    if (key.kind == KeyKind::Click) {
+      if (ClickField(field, key.column, key.row)) {
+        focus = 0;
+      } else if (int clicked = ButtonAt(row, key.column, key.row); clicked >= 0) {
+        chosen = row.buttons[static_cast<std::size_t>(clicked)].choice;
+      }
+    } else if (key.kind == KeyKind::Pasted) {
+      // A paste is text for the field and nothing for the buttons.
+      if (focus == 0 && key.paste != refusedPaste && EditField(field, key) == FieldEdit::Full) {
+        refusedPaste = key.paste;
+        ShowRefusal(machine, " Field Full ", kFieldFullText);
+      }
+    } else if (key == Char(key::Esc) || IsCloseKey(machine, key)) {
+      break;
+    } else if (int hot = HotKeyButton(row, key); hot >= 0) {
       chosen = row.buttons[static_cast<std::size_t>(hot)].choice;
     } else if (key == Char(key::Enter)) {
       chosen =
@@ -91,6 +107,7 @@ std::optional<Text> RunPrompt(Machine& machine, const PromptSetup& setup) {
       if (auto stepped = setup.step(field.text, IsKey(key, scan::AltUp) ? 1 : -1)) {
         SetFieldText(field, *stepped);
       }
+      field.selected = false;
     } else if (int tab = TabStep(key); tab != 0) {
       focus = StepFocus(focus, tab, items);
     } else if (focus == 0) {

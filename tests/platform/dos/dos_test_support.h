@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -38,6 +41,59 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+// What stands at a name in place of a regular file, made for real: a FIFO
+// (an open for reading waits for a writer, one for writing for a reader),
+// links to the devices that never end or hold nothing, and a socket.
+enum class NotRegular { Fifo, LinkToZero, LinkToNull, Socket };
+inline constexpr NotRegular kNotRegularKinds[] = {NotRegular::Fifo, NotRegular::LinkToZero,
+                                                  NotRegular::LinkToNull, NotRegular::Socket};
+
+inline const char* KindName(NotRegular kind) {
+  switch (kind) {
+    case NotRegular::Fifo: return "a FIFO";
+    case NotRegular::LinkToZero: return "a link to /dev/zero";
+    case NotRegular::LinkToNull: return "a link to /dev/null";
+    case NotRegular::Socket: return "a socket";
+  }
+  return "?";
+}
+
+// Makes it at path (relative paths must fit a socket's name); false when it could not.
+inline bool MakeNotRegular(NotRegular kind, const fs::path& path) {
+  switch (kind) {
+    case NotRegular::Fifo: return ::mkfifo(path.c_str(), 0666) == 0;
+    case NotRegular::LinkToZero:
+    case NotRegular::LinkToNull: {
+      std::error_code ec;
+      fs::create_symlink(kind == NotRegular::LinkToZero ? "/dev/zero" : "/dev/null", path, ec);
+      return !ec;
+    }
+    case NotRegular::Socket: {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      if (path.string().size() >= sizeof address.sun_path) return false;
+      path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool bound =
+          fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      if (fd >= 0) ::close(fd);
+      return bound;
+    }
+  }
+  return false;
+}
+
+// Still the kind it was made as (nothing replaced it with a file).
+inline bool IsStill(NotRegular kind, const fs::path& path) {
+  switch (kind) {
+    case NotRegular::Fifo: return fs::is_fifo(fs::symlink_status(path));
+    case NotRegular::LinkToZero:
+    case NotRegular::LinkToNull: return fs::is_symlink(fs::symlink_status(path));
+    case NotRegular::Socket: return fs::is_socket(fs::symlink_status(path));
+  }
+  return false;
+}
+
 // The calls a fault can hit.
 enum class Call {
   Open,
@@ -51,6 +107,8 @@ enum class Call {
   Stat,
   Lstat,
   Lock,
+  Flock,
+  SetStatusFlags,
   Unlink,
   ReadDirectory,
   Rename,
@@ -139,6 +197,14 @@ class FaultySysCalls : public SysCalls {
     if (const Fault* f = Hit(Call::Lock)) return Fail(*f);
     return SysCalls::Lock(fd, command, lock);
   }
+  int Flock(int fd, int operation) override {
+    if (const Fault* f = Hit(Call::Flock)) return Fail(*f);
+    return SysCalls::Flock(fd, operation);
+  }
+  int SetStatusFlags(int fd, int flags) override {
+    if (const Fault* f = Hit(Call::SetStatusFlags)) return Fail(*f);
+    return SysCalls::SetStatusFlags(fd, flags);
+  }
   int Unlink(const char* path) override {
     if (const Fault* f = Hit(Call::Unlink)) return Fail(*f);
     return SysCalls::Unlink(path);
@@ -177,9 +243,7 @@ class FaultySysCalls : public SysCalls {
 class DosFilesTest : public ::testing::Test {
  protected:
   DosFilesTest() {
-    // The longest absolute name a test builds in its directory.
-    dir = testdirs::MakeTestDir("dos",
-                                std::string_view("C:/dos-xxxxxx/data/Keshal/KeshPlay.dat").size());
+    dir = testdirs::MakeTestDir("dos");
     oldCwd = fs::current_path();
     fs::current_path(dir);
   }

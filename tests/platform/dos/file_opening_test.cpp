@@ -1,6 +1,6 @@
-// The opening every DOS file shares: read-only files and directories are
-// refused, a missing file is told from a missing directory, and an open file
-// is closed once, whether it was moved or left open by a stop.
+// The opening every DOS file shares: read-only files, directories, pipes and
+// devices are refused, a missing file is told from a missing directory, and
+// an open file is closed once, whether it was moved or left open by a stop.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -29,6 +29,29 @@ TEST_F(RecordFiles, MissingFileDirectoryAndDirectoryInItsPlace) {
   EXPECT_EQ(OpenCode("KESHPLAY.DAT"), 5);
   SetFileMode(dos, 0x40);
   EXPECT_EQ(OpenCode("KESHPLAY.DAT"), 5);
+}
+
+// A pipe or a device is no record file: refused at the open (5) in every
+// mode, before anything is read or written (a read-only open of a FIFO would
+// wait for a writer for ever; /dev/null would take every write and keep none).
+TEST_F(RecordFiles, PipeOrDeviceIsNoRecordFile) {
+  for (NotRegular kind : kNotRegularKinds) {
+    ASSERT_TRUE(MakeNotRegular(kind, "KESHPLAY.DAT")) << KindName(kind);
+    for (std::uint8_t mode :
+         {std::uint8_t{18}, std::uint8_t{0x40}, std::uint8_t{0x42}, std::uint8_t{0x20}}) {
+      SetFileMode(dos, mode);
+      try {
+        DosFile file = Open();
+        ADD_FAILURE() << KindName(kind) << ", mode " << int{mode} << ": opened";
+      } catch (const IoStop& stop) {
+        EXPECT_EQ(stop.code(), 5) << KindName(kind) << ", mode " << int{mode};
+        EXPECT_EQ(stop.reason(), "it is not a regular file (a pipe or a device)")
+            << KindName(kind) << ", mode " << int{mode};
+      }
+    }
+    EXPECT_TRUE(IsStill(kind, "KESHPLAY.DAT")) << KindName(kind);
+    fs::remove("KESHPLAY.DAT");
+  }
 }
 
 TEST_F(RecordFiles, FileLeftOpenByAStopIsClosedAndUnlocked) {

@@ -82,9 +82,11 @@ TEST_F(RecordFiles, EmptyFileHasNoRecordToRead) {
     ReadRecord(file, r, here);
     FAIL() << "no stop";
   } catch (const IoStop& stop) {
-    EXPECT_EQ(PlainWordsLine(stop),
-              "plyedit: cannot read record 0 at byte 0 of KESHPLAY.DAT: the file ends before "
-              "this record (error 100)");
+    // The file as found on disk, from the root.
+    EXPECT_EQ(PlainWordsLine(stop), "plyedit: cannot read record 0 at byte 0 of " +
+                                        fs::current_path().string() +
+                                        "/KESHPLAY.DAT: the file ends before this record (error "
+                                        "100)");
   }
 }
 
@@ -290,6 +292,7 @@ TEST_F(Faults, OpenFaults) {
       {"lock interrupted", {Call::Lock, 1, EINTR}, 0},
       {"no description locks here", {Call::Lock, 1, EINVAL}, 0},
       {"no locks at all", {Call::Lock, 1, ENOLCK}, 5},
+      {"a lease held elsewhere", {Call::Open, 1, EWOULDBLOCK}, 5},
   };
   for (const Case& c : cases) {
     FaultySysCalls local;

@@ -168,6 +168,45 @@ TEST(TerminalOutput, TheCursorIsPlacedWhenShownAndTheLastCellIsSparedWhereItWoul
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "x\b\x1b[C");
 }
 
+// On a terminal of 24 rows only the first 24 go out: the 25th row does not
+// exist there, and its bottom-right cell is the one that would scroll.
+TEST(TerminalOutput, OnAShorterTerminalOnlyItsRowsGoOut) {
+  Wire wire;
+  Console c;
+  c.cursorVisible = false;
+  CellAt(c, 1, 24).ch = 'a';
+  CellAt(c, 79, 24).ch = 'b';
+  CellAt(c, 80, 24).ch = 'c';
+  CellAt(c, 1, 25).ch = 'z';
+  wire.caps.scrollsAtLastCell = true;
+  const std::string bytes =
+      EncodeScreen(wire.caps, wire.glyphs, ColourDepth::Sixteen, wire.shown, c, 24);
+  EXPECT_NE(bytes.find('a'), std::string::npos);
+  EXPECT_NE(bytes.find('b'), std::string::npos);
+  EXPECT_EQ(bytes.find('c'), std::string::npos) << "wrote the terminal's bottom-right cell";
+  EXPECT_EQ(bytes.find('z'), std::string::npos) << "wrote a row the terminal lacks";
+  EXPECT_EQ(bytes.find("\x1b[25;"), std::string::npos);
+}
+
+// Outside UTF-8 a box's glyphs go out in the terminal's alternate set, a run
+// of them between one switch in and one out, and never a move or a colour
+// while it is in.
+TEST(TerminalOutput, FrameGlyphsGoOutInTheAlternateSet) {
+  Wire wire;
+  wire.glyphs = GlyphsForLocale(false);
+  UseAlternateCharacters(wire.glyphs, "jjkkllmmqqxx", "<in>", "<out>");
+  Console c;
+  c.cursorVisible = false;
+  ConsoleWrite(c, "\xC9\xCD\xBB");
+  c.attribute = 0x0F;
+  ConsoleWrite(c, "\xCD");
+  MoveCursor(c, 1, 3);
+  c.attribute = 0x07;
+  ConsoleWrite(c, "\xBA");
+  EXPECT_EQ(wire.Send(c),
+            "\x1b[1;1H\x1b[0;37;40m<in>lqk<out>\x1b[97m<in>q<out>\x1b[3d\r\x1b[37m<in>x<out>");
+}
+
 TEST(TerminalOutput, WithoutAnsiRenditionEveryChangeStartsFromThePlainLook) {
   Wire wire;
   wire.caps.ansiRendition = false;
@@ -201,7 +240,8 @@ TEST(WireLook, EveryAttributeOnEveryDepth) {
         << "attribute " << a;
 
     WireLook mono = WireLookOf(attribute, ColourDepth::Mono);
-    EXPECT_EQ(mono, (WireLook{-1, -1, fg >= 8, blink, bg != 0})) << "attribute " << a;
+    // Reverse for the light backgrounds: those with green in them.
+    EXPECT_EQ(mono, (WireLook{-1, -1, fg >= 8, blink, (bg & 2) != 0})) << "attribute " << a;
   }
   // DOS red is ANSI red, DOS blue ANSI blue.
   EXPECT_EQ(WireLookOf(0x04, ColourDepth::Sixteen).foreground, 1);

@@ -77,15 +77,95 @@ TEST(TerminalGlyphs, AGlyphIsWrittenAsTheLocaleTakesIt) {
   utf8.utf8 = true;
   TerminalGlyphs ascii;
   std::string out;
-  AppendGlyph(out, utf8, L'\u2554');
-  AppendGlyph(out, utf8, L'A');
+  GlyphWriter toUtf8(utf8);
+  toUtf8.Put(out, L'\u2554');
+  toUtf8.Put(out, L'A');
+  toUtf8.Close(out);
   EXPECT_EQ(out,
             "\xE2\x95\x94"
             "A");
   out.clear();
-  AppendGlyph(out, ascii, L'+');
-  AppendGlyph(out, ascii, L' ');
+  GlyphWriter toAscii(ascii);
+  toAscii.Put(out, L'+');
+  toAscii.Put(out, L' ');
+  toAscii.Close(out);
   EXPECT_EQ(out, "+ ");
+}
+
+// xterm's acsc, as its description gives it: the VT100 letters, each drawn as itself.
+const std::string kXtermAcsc = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+
+// Outside UTF-8 the frame glyphs come from the terminal's alternate set,
+// double lines drawn single; what the set lacks keeps its ASCII stand-in.
+TEST(TerminalGlyphs, OutsideUtf8TheFrameIsDrawnInTheAlternateSet) {
+  TerminalGlyphs glyphs = GlyphsForLocale(false);
+  UseAlternateCharacters(glyphs, kXtermAcsc, "\x1b(0", "\x1b(B");
+  struct Case {
+    std::uint8_t byte;
+    wchar_t drawn;  // the alternate set's letter, or the ASCII stand-in
+    bool alternate;
+  };
+  const Case cases[] = {
+      {0xC9, L'l', true},  {0xBB, L'k', true},  {0xC8, L'm', true},  {0xBC, L'j', true},
+      {0xCD, L'q', true},  {0xBA, L'x', true},  {0xC4, L'q', true},  {0xB3, L'x', true},
+      {0xDA, L'l', true},  {0xCE, L'n', true},  {0xC3, L't', true},  {0xB4, L'u', true},
+      {0xC2, L'w', true},  {0xC1, L'v', true},  {0xB1, L'a', true},  {0xF8, L'f', true},
+      {0xF1, L'g', true},  {0xE3, L'{', true},  {0xDB, L'#', false},  // xterm's set has no block:
+                                                                      // its stand-in
+      {0x10, L'>', false},                                            // nor arrows
+      {0xFE, L'#', false},  // nor the square of the close icon
+      {'A', L'A', false},  {0x82, L'e', false},
+  };
+  for (const Case& c : cases) {
+    const wchar_t glyph = glyphs.glyph[c.byte];
+    EXPECT_EQ(IsAlternateGlyph(glyph), c.alternate) << "byte 0x" << std::hex << int(c.byte);
+    EXPECT_EQ(c.alternate ? glyph - kAlternateGlyph : glyph, c.drawn)
+        << "byte 0x" << std::hex << int(c.byte);
+  }
+
+  // The Linux console's set has the block and the arrows, at letters of its own.
+  TerminalGlyphs linux = GlyphsForLocale(false);
+  UseAlternateCharacters(linux, "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
+                         "\x0e", "\x0f");
+  EXPECT_EQ(linux.glyph[0xDB], kAlternateGlyph + L'0');
+  EXPECT_EQ(linux.glyph[0x10], kAlternateGlyph + L'+');
+  EXPECT_EQ(linux.glyph[0x19], kAlternateGlyph + L'.');
+}
+
+TEST(TerminalGlyphs, WithoutTheWholeSetOrInUtf8TheGlyphsStay) {
+  const TerminalGlyphs ascii = GlyphsForLocale(false);
+  const TerminalGlyphs pc = GlyphsForLocale(true);
+  struct Case {
+    const char* what;
+    bool utf8;
+    std::string acsc, smacs, rmacs;
+  };
+  const Case cases[] = {
+      {"no acsc", false, "", "\x1b(0", "\x1b(B"},
+      {"no smacs", false, kXtermAcsc, "", "\x1b(B"},
+      {"no rmacs", false, kXtermAcsc, "\x1b(0", ""},
+      {"UTF-8", true, kXtermAcsc, "\x1b(0", "\x1b(B"},
+  };
+  for (const Case& c : cases) {
+    TerminalGlyphs glyphs = GlyphsForLocale(c.utf8);
+    UseAlternateCharacters(glyphs, c.acsc, c.smacs, c.rmacs);
+    EXPECT_EQ(glyphs.glyph, c.utf8 ? pc.glyph : ascii.glyph) << c.what;
+    EXPECT_TRUE(glyphs.enterAlternate.empty()) << c.what;
+  }
+}
+
+// A run of the set's glyphs goes out between one smacs and one rmacs.
+TEST(TerminalGlyphs, TheAlternateSetIsSwitchedInForItsGlyphsOnly) {
+  TerminalGlyphs glyphs = GlyphsForLocale(false);
+  UseAlternateCharacters(glyphs, kXtermAcsc, "<in>", "<out>");
+  std::string out;
+  GlyphWriter writer(glyphs);
+  for (int byte : {0xC9, 0xCD, 0xBB, 0x20, 0x4F, 0x4B, 0xBA}) {  // ╔═╗ OK║
+    writer.Put(out, glyphs.glyph[static_cast<std::size_t>(byte)]);
+  }
+  writer.Close(out);
+  writer.Close(out);
+  EXPECT_EQ(out, "<in>lqk<out> OK<in>x<out>");
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST(TerminalColours, RedIsRedAndBlueIsBlue) {
   EXPECT_EQ(colours(0x36), (PairColours{3, 6}));   // brown on cyan
 }
 
+// Without colours, a field (light background) stands out against its window
+// (dark background): an empty field can be seen.
 TEST(TerminalColours, MonochromeStaysReadable) {
   struct Case {
     std::uint8_t attribute;
@@ -96,11 +98,16 @@ TEST(TerminalColours, MonochromeStaysReadable) {
       {0x07, {0, false, false, false}},  // grey on black: plain
       {0x0F, {0, true, false, false}},   // white: bold
       {0x08, {0, true, false, false}},   // dark grey: bold
-      {0x70, {0, false, false, true}},   // black on grey: reverse
-      {0x1F, {0, true, false, true}},    // white on blue: reverse, bold
-      {0x17, {0, false, false, true}},   // grey on blue: reverse
+      {0x70, {0, false, false, true}},   // black on grey (a button): reverse
+      {0x30, {0, false, false, true}},   // black on cyan (a field): reverse
+      {0x2F, {0, true, false, true}},    // white on green (a selection): reverse, bold
+      {0x6E, {0, true, false, true}},    // yellow on brown: reverse, bold
+      {0x1F, {0, true, false, false}},   // white on blue (a window): bold, never reverse
+      {0x17, {0, false, false, false}},  // grey on blue: plain
+      {0x4F, {0, true, false, false}},   // white on red (a refusal): bold
+      {0x5F, {0, true, false, false}},   // white on magenta: bold
       {0x87, {0, false, true, false}},   // blinking grey
-      {0xCE, {0, true, true, true}},     // blinking yellow on red
+      {0xCE, {0, true, true, false}},    // blinking yellow on red
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LookOfAttribute(c.attribute, ColourDepth::Mono), c.look)

@@ -30,6 +30,8 @@ TerminalCapabilities XtermLeaving() {
   w.keypadLocal = "\x1b[?1l\x1b>";
   w.clearScreen = "\x1b[H\x1b[2J";
   w.defaultColours = "\x1b[39;49m";
+  w.mouseAndPasteOn = kMouseAndPasteOn;
+  w.mouseAndPasteOff = kMouseAndPasteOff;
   return w;
 }
 
@@ -63,10 +65,13 @@ TEST(LeaveSequence, UndoesOnlyWhatWasDone) {
   keypad.keypadOn = true;
   TerminalTaken titled = PenKnown(WireLook{});
   titled.titleSaved = true;
+  TerminalTaken mouse = PenKnown(WireLook{});
+  mouse.mouseAndPasteOn = true;
   TerminalTaken everything;
   everything.cursorShown = CursorLook::Hidden;
   everything.keypadOn = true;
   everything.titleSaved = true;
+  everything.mouseAndPasteOn = true;
   const Case cases[] = {
       {"nothing changed", PenKnown(WireLook{}), kLeave},
       {"pen unknown", TerminalTaken{}, "\x1b[m" + kLeave},
@@ -77,7 +82,9 @@ TEST(LeaveSequence, UndoesOnlyWhatWasDone) {
       {"normal cursor", normal, kLeave},
       {"keypad transmit", keypad, "\x1b[?1l\x1b>" + kLeave},
       {"title saved by curses", titled, "\x1b[?1049l\x1b[23;0;0t"},
-      {"all of it, in order", everything, "\x1b[m\x1b[?25h\x1b[?1l\x1b>\x1b[?1049l\x1b[23;0;0t"},
+      {"mouse and paste modes", mouse, "\x1b[?1000;1006;2004l" + kLeave},
+      {"all of it, in order", everything,
+       "\x1b[m\x1b[?25h\x1b[?1l\x1b>\x1b[?1000;1006;2004l\x1b[?1049l\x1b[23;0;0t"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LeaveSequence(w, ColourDepth::Sixteen, c.taken), c.expected) << c.name;
@@ -150,12 +157,55 @@ TEST(TakeOverBytes, PassesCursesTakeOverOnLessTheTitleSaveAndKeypadTransmit) {
   TerminalCapabilities w = XtermLeaving();
   const std::string resets = "\x1b[1;25r\x1b(B\x1b[m\x1b[4l\x1b[?7h";
   const std::string curses = "\x1b[?1049h\x1b[22;0;0t" + resets + "\x1b[?1h\x1b=\x1b[H\x1b[2J";
-  EXPECT_EQ(TakeOverBytes(curses, w), "\x1b[?1049h" + resets + "\x1b[H\x1b[2J");
+  const std::string modes = "\x1b[?1000;1006;2004h";
+  EXPECT_EQ(TakeOverBytes(curses, w), "\x1b[?1049h" + resets + "\x1b[H\x1b[2J" + modes);
   w.keypadNeeded = true;
-  EXPECT_EQ(TakeOverBytes(curses, w), "\x1b[?1049h" + resets + "\x1b[?1h\x1b=\x1b[H\x1b[2J");
+  EXPECT_EQ(TakeOverBytes(curses, w),
+            "\x1b[?1049h" + resets + "\x1b[?1h\x1b=\x1b[H\x1b[2J" + modes);
   // A terminal without the title pair or keypad transmit: all of it goes on.
   TerminalCapabilities plain;
   EXPECT_EQ(TakeOverBytes(curses, plain), curses);
+}
+
+// A crash cannot know the pen or the cursor's look: it puts all of them back.
+TEST(CrashLeaveSequence, PutsBackWhateverTheLookAndCursorAre) {
+  const TerminalCapabilities w = XtermLeaving();
+  TerminalTaken taken = PenKnown(WireLook{});
+  taken.mouseAndPasteOn = true;
+  EXPECT_EQ(CrashLeaveSequence(w, ColourDepth::Sixteen, taken),
+            "\x1b[m\x1b[?12l\x1b[?25h\x1b[?1000;1006;2004l" + kLeave);
+  taken.keypadOn = true;
+  taken.titleSaved = true;
+  EXPECT_EQ(CrashLeaveSequence(w, ColourDepth::Sixteen, taken),
+            "\x1b[m\x1b[?12l\x1b[?25h\x1b[?1l\x1b>\x1b[?1000;1006;2004l\x1b[?1049l\x1b[23;0;0t");
+}
+
+// The mouse and paste modes are asked only of a terminal of xterm's kind.
+TEST(TakesMouseAndPaste, ADescriptionWithTheMouseOrAFamilyTheHostKnows) {
+  struct Case {
+    const char* term;
+    bool reportsMouse;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"xterm-256color", true, true},
+      {"xterm", false, true},
+      {"tmux-256color", false, true},
+      {"screen", false, true},
+      {"screen.xterm-256color", false, true},
+      {"rxvt-unicode-256color", false, true},
+      {"linux", false, true},
+      {"putty-256color", true, true},
+      {"vt100", false, false},
+      {"vt220", false, false},
+      {"ansi", false, false},
+      {"xtermish", false, false},
+      {"dumb", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TakesMouseAndPaste(c.term, c.reportsMouse), c.takes) << c.term;
+  }
 }
 
 TEST(CursorShowOf, TakesTheModeCivisTurnedOffOutOfCnorm) {

@@ -61,8 +61,26 @@ TEST(KeptScreen, EightColoursAndMonochrome) {
   ConsoleWrite(c, "g");
   EXPECT_EQ(KeptScreenBytes(c, Marked(), ColourDepth::Eight, glyphs),
             "<0><b><F3><B4>Y<0><F0><B7>g<0>\r\n<0><op>");
+  // Without colours the dark blue is no reverse, the light grey is.
   EXPECT_EQ(KeptScreenBytes(c, Marked(), ColourDepth::Mono, glyphs),
-            "<0><b><r>Y<0><r>g<0>\r\n<0><op>");
+            "<0><b>Y<0><r>g<0>\r\n<0><op>");
+}
+
+// Outside UTF-8 a frame kept on the screen is drawn in the terminal's
+// alternate set, switched out before every colour and at every line's end.
+TEST(KeptScreen, FrameGlyphsInTheAlternateSet) {
+  TerminalGlyphs glyphs = GlyphsForLocale(false);
+  UseAlternateCharacters(glyphs, "jjkkllmmqqxx", "<in>", "<out>");
+  Console c;
+  c.attribute = 0x07;
+  ConsoleWrite(c, "\xC9\xCD");
+  c.attribute = 0x0F;
+  ConsoleWrite(c,
+               "\xCD"
+               "A"
+               "\xBB");
+  EXPECT_EQ(KeptScreenBytes(c, Marked(), ColourDepth::Mono, glyphs),
+            "<0><in>lq<out><0><b><in>q<out>A<in>k<out><0>\r\n<0><op>");
 }
 
 TEST(KeptScreen, ABlankWithABackgroundIsShownAndGlyphsFollowTheLocale) {

@@ -9,9 +9,30 @@ namespace {
 
 std::string Show(const std::vector<DosKey>& keys) {
   std::string text;
-  for (DosKey key : keys)
+  for (DosKey key : keys) {
+    switch (key.kind) {
+      case KeyKind::Typed: break;
+      case KeyKind::Pasted: text += "pasted" + std::to_string(key.paste); break;
+      case KeyKind::Click:
+        text += "click" + std::to_string(key.column) + "," + std::to_string(key.row);
+        break;
+    }
     text += "[" + std::to_string(key.ch) + ":" + std::to_string(key.scan) + "]";
+  }
   return text;
+}
+
+// The characters of a text, one input each, as curses reads a sequence it
+// does not know.
+std::vector<TerminalInput> Chars(std::u32string_view text) {
+  std::vector<TerminalInput> inputs;
+  for (char32_t c : text) inputs.push_back(InputChar(c));
+  return inputs;
+}
+
+std::vector<TerminalInput> Then(std::vector<TerminalInput> a, const std::vector<TerminalInput>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 TEST(TerminalKeys, CursesKeysGiveThePcScanCodes) {
@@ -157,6 +178,66 @@ TEST(TerminalKeys, EscAndAltKeys) {
     std::vector<DosKey> keys;
     for (const auto& input : c.inputs) DecodeInput(decoder, input, keys);
     EXPECT_EQ(Show(keys), Show(c.keys)) << c.what;
+  }
+}
+
+// A bracketed paste makes pasted characters, the paste's own number on each;
+// nothing inside it is a key, and typing after it is typing again.
+TEST(TerminalKeys, APasteIsPastedCharacters) {
+  const Sequence cases[] = {
+      {"a paste with a line end",
+       Chars(U"\x1b[200~Q\rg\x1b[201~x"),
+       {PastedChar('Q', 1), PastedChar(13, 1), PastedChar('g', 1), Char('x')}},
+      {"Unicode in a paste as its CP437 byte, one it lacks dropped",
+       Chars(U"\x1b[200~\u00e9\u20ac\x1b[201~"),
+       {PastedChar(0x82, 1)}},
+      {"escape sequences and keys inside a paste dropped",
+       Then(Then(Chars(U"\x1b[200~a\x1bOP\x1b[1;5Db\x1bq\x1b"),
+                 {InputNothing(), InputKey("KEY_NPAGE")}),
+            Chars(U"c\x1b[201~")),
+       {PastedChar('a', 1), PastedChar('b', 1), PastedChar('c', 1)}},
+      {"two pastes, two numbers",
+       Chars(U"\x1b[200~a\x1b[201~\x1b[200~b\x1b[201~"),
+       {PastedChar('a', 1), PastedChar('b', 2)}},
+      {"a click inside a paste is no click", Chars(U"\x1b[200~\x1b[<0;5;6M\x1b[201~"), {}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    std::vector<DosKey> keys;
+    for (const auto& input : c.inputs) DecodeInput(decoder, input, keys);
+    EXPECT_EQ(Show(keys), Show(c.keys)) << c.what;
+    EXPECT_FALSE(decoder.pasting) << c.what;
+  }
+}
+
+// A press of the first button is a click on the terminal's cell, in either
+// report; the other buttons, releases, motion and the wheel make nothing, and
+// no byte of a report is ever typed.
+TEST(TerminalKeys, MouseReports) {
+  const Sequence cases[] = {
+      {"SGR press", Chars(U"\x1b[<0;12;5M"), {Click(12, 5)}},
+      {"SGR press with Ctrl held", Chars(U"\x1b[<16;80;25M"), {Click(80, 25)}},
+      {"SGR release", Chars(U"\x1b[<0;12;5m"), {}},
+      {"SGR second and third buttons", Chars(U"\x1b[<1;12;5M\x1b[<2;12;5M"), {}},
+      {"SGR wheel up and down", Chars(U"\x1b[<64;12;5M\x1b[<65;12;5M"), {}},
+      {"SGR motion with the button held", Chars(U"\x1b[<32;12;5M"), {}},
+      {"SGR beyond what a cell number holds", Chars(U"\x1b[<0;300;5M"), {}},
+      {"SGR malformed", Chars(U"\x1b[<0;12M\x1b[<0;1;2;3M\x1b[<0;1;Mz"), {Char('z')}},
+      {"older report: press, release", Chars(U"\x1b[M !&\x1b[M# &k"), {Click(1, 6), Char('k')}},
+      {"older report: wheel", Chars(U"\x1b[M`!&"), {}},
+      {"older report split by a pause",
+       Then(Chars(U"\x1b[M "), Then({InputNothing()}, Chars(U"+%"))),
+       {Click(11, 5)}},
+      {"a click between keys",
+       Then(Chars(U"a\x1b[<0;3;4Mb"), {}),
+       {Char('a'), Click(3, 4), Char('b')}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    std::vector<DosKey> keys;
+    for (const auto& input : c.inputs) DecodeInput(decoder, input, keys);
+    EXPECT_EQ(Show(keys), Show(c.keys)) << c.what;
+    EXPECT_FALSE(decoder.Waiting()) << c.what;
   }
 }
 

@@ -66,5 +66,45 @@ TEST(KeyReader, AnEscAloneIsAKeyOnceNothingFollows) {
   EXPECT_FALSE(reader.HasKey());
 }
 
+void TakeChars(KeyReader& reader, std::u32string_view text) {
+  for (char32_t c : text) reader.Take(InputChar(c));
+}
+
+// A click names the console's cell under the terminal's: with the viewport
+// from row 2, the terminal's row 1 is the console's row 2. Beyond the console
+// (column 81 on, rows past the viewport) there is nothing to click.
+TEST(KeyReader, AClickIsOnTheConsolesCellUnderIt) {
+  KeyReader reader;
+  reader.Showing(Viewport{2, 24});
+  TakeChars(reader, U"\x1b[<0;10;1M\x1b[<0;80;24M\x1b[<0;81;3M\x1b[<0;5;25M");
+  ASSERT_TRUE(reader.HasKey());
+  EXPECT_EQ(reader.TakeKey(), Click(10, 2));
+  ASSERT_TRUE(reader.HasKey());
+  EXPECT_EQ(reader.TakeKey(), Click(80, 25));
+  EXPECT_FALSE(reader.HasKey());
+}
+
+// While the notice shows, whatever is typed, pasted or clicked is dropped,
+// never held for when the window fits again.
+TEST(KeyReader, KeysAreDroppedWhileTheNoticeShows) {
+  KeyReader reader;
+  reader.Take(InputChar(U'a'));
+  reader.Showing(std::nullopt);
+  TakeChars(reader, U"g\x1b[200~x\x1b[201~\x1b[<0;5;5M");
+  reader.Take(InputKey("KEY_NPAGE"));
+  reader.Showing(Viewport{1, 25});
+  reader.Take(InputChar(U'b'));
+  EXPECT_EQ(reader.TakeKey(), Char('a')) << "typed while the console showed";
+  EXPECT_EQ(reader.TakeKey(), Char('b'));
+  EXPECT_FALSE(reader.HasKey());
+}
+
+TEST(KeyReader, ClearDropsEveryQueuedKey) {
+  KeyReader reader;
+  TakeChars(reader, U"ab\r");
+  reader.Clear();
+  EXPECT_FALSE(reader.HasKey());
+}
+
 }  // namespace
 }  // namespace platform

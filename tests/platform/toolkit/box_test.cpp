@@ -34,7 +34,7 @@ std::vector<Journey> Journeys() {
          PromptText(m, 0, 0, 50, "Enter REAL name for player", " Player Real Name Change ", "Bob",
                     false);
        }},
-      {"PromptText over Field Full, cancelled", "yzq<Enter><Esc>",
+      {"PromptText over Field Full, cancelled", "<End>yzq<Enter><Esc>",
        [](Machine& m) { PromptText(m, 0, 0, 4, "P", " T ", "ab", false); }},
       {"PromptText, wide and scrolled", "0123456789012345678901234567890123456789<Alt+O>",
        [](Machine& m) {

@@ -67,13 +67,16 @@ inline bool Shows(const Console& console, const std::string& text) {
   return FindText(console, text).has_value();
 }
 
-// The run of cells in the field colour on a row: its first column and length.
+// The run of cells in the field colours (its own, and its selection's where
+// the default is selected) on a row: its first column and length.
 inline std::pair<int, int> FieldCells(const Console& console, int row,
-                                      std::uint8_t attribute = kWindowStyle.field) {
+                                      std::uint8_t attribute = kWindowStyle.field,
+                                      std::uint8_t selection = kWindowStyle.selection) {
   int first = 0;
   int length = 0;
   for (int col = 1; col <= kColumns; ++col) {
-    if (CellAt(console, col, row).attribute == attribute) {
+    const std::uint8_t at = CellAt(console, col, row).attribute;
+    if (at == attribute || at == selection) {
       if (length == 0) first = col;
       ++length;
     } else if (length > 0) {

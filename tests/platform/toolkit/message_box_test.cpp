@@ -157,6 +157,51 @@ TEST(AskYesNo, TheFocusStartsOnYesAndIsMarked) {
   EXPECT_FALSE(m.Shown(0).cursorVisible);
 }
 
+// A paste answers no question: not its letters, not its line end, not its Esc.
+TEST(AskYesNo, APasteAnswersNothing) {
+  DialogMachine m;
+  m.host.Paste("y\r\x1b\t");
+  m.host.Type("<Alt+N>");
+  EXPECT_EQ(AskYesNo(m.machine, "", "Are you looking for:|Zed known as Bob?"), 2);
+  EXPECT_EQ(m.host.waits, 5);
+}
+
+// A click on a button's caption chooses it; a click anywhere else does nothing.
+TEST(AskYesNo, AClickOnAButtonChoosesIt) {
+  DialogMachine probe;
+  probe.host.Type("<Esc>");
+  AskYesNo(probe.machine, "", "Are you looking for:|Zed known as Bob?");
+  auto yes = FindText(probe.Shown(), "   Yes   ");
+  auto no = FindText(probe.Shown(), "   No   ");
+  auto text = FindText(probe.Shown(), "Zed known as Bob?");
+  auto frame = FindFrame(probe.Shown());
+  ASSERT_TRUE(yes && no && text && frame);
+  struct Case {
+    const char* what;
+    int column, row;
+    int answer;  // 0: the box stays open
+  };
+  const Case cases[] = {
+      {"Yes, first cell", yes->first, yes->second, 1},
+      {"Yes, last cell", yes->first + 8, yes->second, 1},
+      {"No, first cell", no->first, no->second, 2},
+      {"No, last cell", no->first + 7, no->second, 2},
+      {"the mark cell before Yes", yes->first - 1, yes->second, 0},
+      {"the gap after Yes", yes->first + 9, yes->second, 0},
+      {"the text", text->first, text->second, 0},
+      {"the frame", frame->left, frame->top, 0},
+      {"above Yes", yes->first + 3, yes->second - 1, 0},
+  };
+  for (const Case& c : cases) {
+    DialogMachine m;
+    m.host.Click(c.column, c.row);
+    m.host.Type("<Alt+N>");
+    const int answer = AskYesNo(m.machine, "", "Are you looking for:|Zed known as Bob?");
+    EXPECT_EQ(answer, c.answer == 0 ? 2 : c.answer) << c.what;
+    EXPECT_EQ(m.host.waits, c.answer == 0 ? 2 : 1) << c.what;
+  }
+}
+
 TEST(AskYesNo, AnEmptyTitleLeavesTheTopFramePlain) {
   DialogMachine m;
   m.host.Type("<Esc>");

@@ -156,7 +156,7 @@ TEST(PromptNumber, SpinStepsByOneAndStopsAtMinAndMax) {
   EXPECT_EQ(Number(emptied, "<Backspace><AltUp><Enter>", 5, 0, 20), 1);
 
   DialogMachine notANumber;
-  EXPECT_EQ(Number(notANumber, "x<AltUp><Backspace><Enter>", 5, 0, 20), 5);
+  EXPECT_EQ(Number(notANumber, "<End>x<AltUp><Backspace><Enter>", 5, 0, 20), 5);
 }
 
 TEST(PromptNumber, SpinArrowsStandBesideTheField) {

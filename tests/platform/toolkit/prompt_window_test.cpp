@@ -29,19 +29,20 @@ TEST(PromptText, HowEachWayOfClosingAnswers) {
   };
   const Case cases[] = {
       {"<Enter>", "Bob"},
-      {"by<Enter>", "Bobby"},
-      {"by<Esc>", "Bob"},
-      {"by<Alt+O>", "Bobby"},
-      {"by<Alt+C>", "Bob"},
-      {"by<Tab><Enter>", "Bobby"},            // focus on OK
-      {"by<Tab><Tab><Enter>", "Bob"},         // focus on Cancel
-      {"by<ShiftTab><Enter>", "Bob"},         // backwards: Cancel
-      {"by<Tab><Tab><Tab><Enter>", "Bobby"},  // round to the field again
-      {"by<Tab><Right><Enter>", "Bob"},       // arrows move among the buttons
-      {"by<Tab><Right><Left><Enter>", "Bobby"},
-      {"by<Tab><Left><Enter>", "Bob"},             // the arrows go round the buttons only,
-      {"by<Tab><Right><Right>x<Enter>", "Bobby"},  // never into the field
-      {"<Tab>xyz<Enter>", "Bob"},                  // letters do not reach the field from a button
+      {"by<Enter>", "by"},  // the default starts selected: what is typed replaces it
+      {"<End>by<Enter>", "Bobby"},
+      {"<End>by<Esc>", "Bob"},
+      {"<End>by<Alt+O>", "Bobby"},
+      {"<End>by<Alt+C>", "Bob"},
+      {"<End>by<Tab><Enter>", "Bobby"},            // focus on OK
+      {"<End>by<Tab><Tab><Enter>", "Bob"},         // focus on Cancel
+      {"<End>by<ShiftTab><Enter>", "Bob"},         // backwards: Cancel
+      {"<End>by<Tab><Tab><Tab><Enter>", "Bobby"},  // round to the field again
+      {"<End>by<Tab><Right><Enter>", "Bob"},       // arrows move among the buttons
+      {"<End>by<Tab><Right><Left><Enter>", "Bobby"},
+      {"<End>by<Tab><Left><Enter>", "Bob"},             // the arrows go round the buttons only,
+      {"<End>by<Tab><Right><Right>x<Enter>", "Bobby"},  // never into the field
+      {"<Tab>xyz<Enter>", "Bob"},  // letters do not reach the field from a button
       {"<Backspace><Backspace><Backspace><Enter>", ""},
       {"<Backspace><Backspace><Backspace><Alt+O>", ""},
       {"<Home><Del>R<Enter>", "Rob"},
@@ -124,8 +125,8 @@ TEST(PromptText, TheFocusedButtonIsMarked) {
 TEST(PromptText, FieldFullBoxThenBackToTheField) {
   DialogMachine m;
   // "Bob" + "by" fills five; "z" is one too many.
-  EXPECT_EQ(Prompt(m, "byz<Enter><Enter>", "Bob", 5), "Bobby");
-  const Console& full = m.Shown(3);
+  EXPECT_EQ(Prompt(m, "<End>byz<Enter><Enter>", "Bob", 5), "Bobby");
+  const Console& full = m.Shown(4);
   EXPECT_TRUE(Shows(full, " Field Full "));
   EXPECT_TRUE(Shows(full, "The field is full. Press Ins to change to overtype"));
   EXPECT_TRUE(Shows(full, "mode or delete some characters."));
@@ -135,17 +136,88 @@ TEST(PromptText, FieldFullBoxThenBackToTheField) {
   EXPECT_EQ(line2->first, line1->first);
   EXPECT_TRUE(Shows(full, "   OK   "));
   // Closed, the prompt is back as it was, and the next Enter there returns the text.
-  EXPECT_FALSE(Shows(m.Shown(4), "Field Full"));
-  EXPECT_EQ(m.Shown(4), m.Shown(2)) << "the box left the prompt exactly as it was";
+  EXPECT_FALSE(Shows(m.Shown(5), "Field Full"));
+  EXPECT_EQ(m.Shown(5), m.Shown(3)) << "the box left the prompt exactly as it was";
 }
 
 TEST(PromptText, FieldFullAlsoClosesWithEscAndOvertypeNeverShowsIt) {
   DialogMachine m;
-  EXPECT_EQ(Prompt(m, "zz<Esc><Ins><Home>R<Alt+O>", "Bob", 4), "Robz");
-  EXPECT_TRUE(Shows(m.Shown(2), " Field Full "));
-  for (std::size_t i = 3; i < m.host.waitScreens.size(); ++i) {
+  EXPECT_EQ(Prompt(m, "<End>zz<Esc><Ins><Home>R<Alt+O>", "Bob", 4), "Robz");
+  EXPECT_TRUE(Shows(m.Shown(3), " Field Full "));
+  for (std::size_t i = 4; i < m.host.waitScreens.size(); ++i) {
     EXPECT_FALSE(Shows(m.Shown(i), " Field Full ")) << "wait " << i;
   }
+}
+
+// A paste is text for the field: its line end neither accepts nor cancels,
+// and the first pasted character replaces the selected default.
+TEST(PromptText, APasteChangesOnlyTheField) {
+  struct Case {
+    const char* before;  // typed keys, then the paste, then the keys after it
+    const char* pasted;
+    const char* after;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"", "Quill\rg8", "<Enter>", "Quillg8"},
+      {"", "\r", "<Enter>", "Bob"},                    // nothing printable: the default stays
+      {"", "x\x1b", "<Esc>", "Bob"},                   // a pasted Esc cancels nothing
+      {"<End>", "by", "<Enter>", "Bobby"},             // at the cursor once the selection ended
+      {"<Tab>", "xyz\r", "<ShiftTab><Enter>", "Bob"},  // nothing for a focused button
+  };
+  for (const Case& c : cases) {
+    DialogMachine m;
+    m.host.Type(c.before);
+    m.host.Paste(c.pasted);
+    EXPECT_EQ(Prompt(m, c.after), c.result) << "pasted: " << c.pasted;
+    EXPECT_TRUE(m.host.keys.empty()) << "pasted: " << c.pasted;
+  }
+}
+
+// A paste into a full field meets one refusal, and the rest of that paste is
+// dropped; the next paste is a paste of its own.
+TEST(PromptText, APasteThatFillsTheFieldMeetsOneRefusal) {
+  DialogMachine m;
+  m.host.Paste("abcdef");
+  m.host.Type("<Enter>");  // closes the " Field Full " box
+  m.host.Press(PastedChar('g', m.host.pastes));
+  m.host.Press(PastedChar('h', m.host.pastes));
+  m.host.Paste("i");
+  m.host.Type("<Enter><Backspace>");
+  m.host.Paste("jk");
+  m.host.Type("<Enter><Enter>");
+  EXPECT_EQ(Prompt(m, "", "", 5), "abcdj");
+  int refusals = 0;
+  for (const Console& screen : m.host.waitScreens) {
+    if (Shows(screen, " Field Full ")) ++refusals;
+  }
+  EXPECT_EQ(refusals, 3) << "one for the first paste, one for \"i\", one for \"jk\"";
+}
+
+// A click on OK or Cancel chooses it; a click in the field puts the cursor there.
+TEST(PromptText, AClickOnAButtonChoosesItAndOneInTheFieldPlacesTheCursor) {
+  DialogMachine probe;
+  Prompt(probe, "<Esc>");
+  auto ok = FindText(probe.Shown(), "   OK   ");
+  auto cancel = FindText(probe.Shown(), " Cancel ");
+  const int row = FieldRow(probe.Shown());
+  const int field = FieldCells(probe.Shown(), row).first;
+  ASSERT_TRUE(ok && cancel);
+
+  DialogMachine okClicked;
+  okClicked.host.Type("<End>by");
+  okClicked.host.Click(ok->first + 2, ok->second);
+  EXPECT_EQ(Prompt(okClicked, ""), "Bobby");
+
+  DialogMachine cancelClicked;
+  cancelClicked.host.Type("<End>by");
+  cancelClicked.host.Click(cancel->first, cancel->second);
+  EXPECT_EQ(Prompt(cancelClicked, ""), "Bob");
+
+  DialogMachine fieldClicked;
+  fieldClicked.host.Type("<Tab>");
+  fieldClicked.host.Click(field + 1, row);
+  EXPECT_EQ(Prompt(fieldClicked, "x<Enter>"), "Bxob") << "focus back in the field, after the B";
 }
 
 TEST(PromptText, AGivenPositionPlacesTheTopLeftCornerOnTheScreen) {

@@ -47,7 +47,7 @@ TEST(PromptText, TheInstallationPromptFitsWithItsSixtyCharacterField) {
 
 TEST(PromptText, UpperTypesCapitals) {
   DialogMachine m;
-  m.host.Type("ab<Enter>");
+  m.host.Type("<End>ab<Enter>");
   EXPECT_EQ(PromptText(m.machine, 0, 0, 10, "P", "T", "x", true), "xAB");
 }
 
