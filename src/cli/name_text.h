@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/text.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -18,11 +19,9 @@ using platform::Text;
 // so that EncodeCp437 gives the same bytes back.
 std::string ReversibleUnicode(std::string_view cp437);
 
-// Each byte as its PC glyph in UTF-8, or as its ASCII stand-in for a terminal
-// that is not UTF-8; colour codes stay. No byte reaches the output raw.
-std::string ShownText(std::string_view cp437, bool utf8);
-// A name as the record screen shows it: colour codes taken out, then ShownText.
-std::string ReadableName(std::string_view stored, bool utf8);
+// Names for people, as the journal's history shows them too.
+using textout::ReadableName;
+using textout::ShownText;
 
 // UTF-8 text as PC characters: U+0000 and every character the PC has. The
 // problem says why not: invalid UTF-8, or the first character the PC lacks.

@@ -3,9 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/console/cp437.h"
-#include "textout/backtick_codes.h"
-#include "textout/strip_codes.h"
+#include "textout/shown_text.h"
 
 namespace editor {
 
@@ -20,7 +18,8 @@ std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries) {
 }
 
 std::string ValueText(const FieldValue& value, bool utf8) {
-  if (const Text* text = std::get_if<Text>(&value)) return "\"" + GlyphText(*text, utf8) + "\"";
+  if (const Text* text = std::get_if<Text>(&value))
+    return "\"" + textout::ShownText(*text, utf8) + "\"";
   return std::to_string(std::get<std::int32_t>(value));
 }
 
@@ -45,20 +44,6 @@ std::vector<HistoryItem> SelectHistory(const std::vector<JournalEntry>& entries,
   return {items.rbegin(), items.rend()};
 }
 
-std::string GlyphText(const Text& stored, bool utf8) {
-  std::string shown;
-  for (unsigned char c : stored) {
-    shown += utf8 ? platform::Utf8Of(platform::Cp437ToUnicode(c))
-                  : std::string(1, platform::AsciiFallback(c));
-  }
-  return shown;
-}
-
-std::string ReadableText(const Text& stored, bool utf8) {
-  // The record screen translates backticks for the whole run.
-  return GlyphText(textout::VisibleText(textout::BacktickToTilde(stored)), utf8);
-}
-
 std::string ChangesText(const RecordBytes& from, const RecordBytes& to, bool utf8) {
   std::string text;
   for (const FieldChange& change : ChangedFields(from, to)) {
@@ -74,7 +59,7 @@ std::string ChangesText(const RecordBytes& from, const RecordBytes& to, bool utf
 std::string HistoryTextLine(const HistoryItem& item, bool utf8) {
   const JournalEntry& e = *item.entry;
   std::string line = PrintableAscii(e.time) + "  record " + std::to_string(e.record) + "  " +
-                     ReadableText(DecodeRecord(e.before).GameName.Get(), utf8) + "  " +
+                     textout::ReadableName(DecodeRecord(e.before).GameName.Get(), utf8) + "  " +
                      PrintableAscii(e.command) + "  " + ChangesText(e.before, e.after, utf8);
   if (item.undone) line += "  (undone)";
   return line;

@@ -20,11 +20,6 @@ struct HistoryItem {
 std::vector<HistoryItem> SelectHistory(const std::vector<JournalEntry>& entries, std::size_t count,
                                        std::optional<std::uint32_t> record);
 
-// A stored text with its colour codes, each byte as its PC glyph in UTF-8 when
-// utf8, else as its ASCII stand-in: never a control byte.
-std::string GlyphText(const Text& stored, bool utf8);
-// A name as the record screen shows it: colour codes taken out, then GlyphText.
-std::string ReadableText(const Text& stored, bool utf8);
 // A text of the journal's own (a time, a command) as it may be shown: what is
 // not printable ASCII becomes "?", so a line cannot send control sequences.
 std::string PrintableAscii(const std::string& text);

@@ -1,6 +1,7 @@
 #include "editor/journal_undo.h"
 
 #include "editor/journal_history.h"
+#include "textout/shown_text.h"
 
 namespace editor {
 
@@ -8,7 +9,7 @@ namespace {
 
 std::string RecordNamed(const JournalEntry& e, bool utf8) {
   return "record " + std::to_string(e.record) + " (" +
-         ReadableText(DecodeRecord(e.before).GameName.Get(), utf8) + ")";
+         textout::ReadableName(DecodeRecord(e.before).GameName.Get(), utf8) + ")";
 }
 
 // The journal's own account of a change it holds: "the set of 2024-05-01T10:15:00Z".

@@ -1,6 +1,5 @@
 // Names between the file's PC characters and UTF-8: the export's mapping goes
-// back to the same bytes for every byte; readable names are what the screen
-// shows; typed text the PC lacks is refused, not mangled.
+// back to the same bytes for every byte; typed text the PC lacks is refused, not mangled.
 #include "cli/name_text.h"
 
 #include <gtest/gtest.h>
@@ -57,32 +56,6 @@ TEST(NameText, TextThePcLacksOrThatIsNoUtf8IsRefused) {
     EXPECT_FALSE(e.bytes) << c.utf8;
     EXPECT_EQ(e.problem, c.problem) << c.utf8;
   }
-}
-
-TEST(NameText, ReadableNamesAreWhatTheScreenShows) {
-  struct Case {
-    std::string stored;
-    std::string utf8;
-    std::string ascii;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"`!Thorn`%weaver", "Thornweaver", "Thornweaver"},
-           {"Ren\x82"
-            "e",
-            "Ren\u00e9e", "Renee"},
-           {"~C0BBlue", "Blue", "Blue"},
-           {"bell\x07 esc\x1b", "bell\u2022 esc\u2190", "bell* esc<"},
-           {std::string("nul\0!", 5), "nul !", "nul !"},
-           {"\x7f", "\u2302", "^"},
-       }) {
-    EXPECT_EQ(ReadableName(c.stored, true), c.utf8) << c.stored;
-    EXPECT_EQ(ReadableName(c.stored, false), c.ascii) << c.stored;
-  }
-}
-
-TEST(NameText, ShownTextKeepsTheColourCodes) {
-  EXPECT_EQ(ShownText("`!Ren\x82", true), "`!Ren\u00e9");
-  EXPECT_EQ(ShownText("`!Ren\x82", false), "`!Rene");
 }
 
 TEST(NameText, DisplayWidthCountsCharactersNotBytes) {
