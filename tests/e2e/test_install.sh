@@ -68,7 +68,7 @@ if man --version >/dev/null 2>&1; then
   found=$(MANPATH="$prefix/share/man" man -w plyedit 2>/dev/null) || fail "man -w plyedit found nothing"
   [ "$found" = "$page" ] || fail "man -w plyedit gave $found"
   rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-  for section in NAME SYNOPSIS DESCRIPTION COMMANDS FILES "EXIT STATUS" ENVIRONMENT NOTES EXAMPLE; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS "EXIT STATUS" ENVIRONMENT FILES NOTES BUGS EXAMPLES "SEE ALSO"; do
     grep -q "^$section\$" <<<"$rendered" || fail "the page has no $section section"
   done
   e2e_note "the manual page renders without warnings and man finds it by name"
