@@ -6,6 +6,7 @@
 #include "cli/name_text.h"
 #include "cli/record_json.h"
 #include "editor/field_table.h"
+#include "editor/record_hex.h"
 #include "platform/dos/native_files.h"
 
 namespace cli {
@@ -43,7 +44,7 @@ std::string CsvExport(const std::vector<editor::RecordBytes>& records) {
                            ? ShownText(editor::FieldTextValue(record, row), true)
                            : std::to_string(editor::FieldNumber(record, row)));
     }
-    fields.push_back(HexOf(records[i]));
+    fields.push_back(editor::RecordHex(records[i]));
     out += CsvLine(fields);
   }
   return out;

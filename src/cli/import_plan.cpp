@@ -9,6 +9,7 @@
 #include "cli/name_text.h"
 #include "cli/record_json.h"
 #include "editor/editor_state.h"
+#include "editor/record_hex.h"
 
 namespace cli {
 
@@ -39,7 +40,7 @@ std::optional<Names> ExportedNames(const json& entry, std::string& problem) {
   if (entry.contains(kBytesKey)) {
     const json& hex = entry[kBytesKey];
     const std::optional<editor::RecordBytes> bytes =
-        hex.is_string() ? BytesOfHex(hex.get<std::string>()) : std::nullopt;
+        hex.is_string() ? editor::RecordFromHex(hex.get<std::string>()) : std::nullopt;
     if (!bytes) {
       problem = "\"bytes\" is not 204 hexadecimal digits";
       return std::nullopt;

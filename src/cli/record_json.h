@@ -21,8 +21,4 @@ inline constexpr const char* kBytesKey = "bytes";
 // number is 1-based, as the screen shows it.
 Json RecordObject(std::uint32_t number, const editor::RecordBytes& bytes);
 
-std::string HexOf(const editor::RecordBytes& bytes);
-// The bytes of 204 hexadecimal digits (either case); nullopt for anything else.
-std::optional<editor::RecordBytes> BytesOfHex(std::string_view hex);
-
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "editor/record_hex.h"
 #include "platform/console/cp437.h"
 
 namespace editor {
@@ -21,13 +22,6 @@ Json JsonOf(const FieldValue& value) {
   return std::get<std::int32_t>(value);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The parts an entry cannot do without; what is wrong with the first one
 // missing or ill-formed, or empty when all are there.
 std::string ReadEntry(const Json& json, JournalEntry& entry) {
@@ -43,7 +37,7 @@ std::string ReadEntry(const Json& json, JournalEntry& entry) {
   const auto bytes = [&](const char* key, RecordBytes& into) {
     auto it = json.find(key);
     if (it == json.end() || !it->is_string()) return false;
-    std::optional<RecordBytes> read = RecordOfHex(it->get_ref<const std::string&>());
+    std::optional<RecordBytes> read = RecordFromHex(it->get_ref<const std::string&>());
     if (read) into = *read;
     return read.has_value();
   };
@@ -82,29 +76,6 @@ std::vector<FieldChange> ChangedFields(const RecordBytes& before, const RecordBy
   return changes;
 }
 
-std::string HexOfRecord(const RecordBytes& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (std::uint8_t b : bytes) {
-    hex += kDigits[b >> 4];
-    hex += kDigits[b & 15];
-  }
-  return hex;
-}
-
-std::optional<RecordBytes> RecordOfHex(std::string_view hex) {
-  RecordBytes bytes{};
-  if (hex.size() != bytes.size() * 2) return std::nullopt;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    int high = HexDigit(hex[2 * i]);
-    int low = HexDigit(hex[2 * i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
-  }
-  return bytes;
-}
-
 std::string JsonTextOf(const Text& stored) {
   std::string utf8;
   for (unsigned char c : stored) {
@@ -134,8 +105,8 @@ nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry) {
                        {"new", JsonOf(change.now)}});
   }
   json["changes"] = std::move(changes);
-  json["before"] = HexOfRecord(entry.before);
-  json["after"] = HexOfRecord(entry.after);
+  json["before"] = RecordHex(entry.before);
+  json["after"] = RecordHex(entry.after);
   return json;
 }
 

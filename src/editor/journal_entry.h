@@ -46,11 +46,6 @@ struct FieldChange {
 // characters: bytes behind its length are no part of its value.
 std::vector<FieldChange> ChangedFields(const RecordBytes& before, const RecordBytes& after);
 
-// The 102 bytes as 204 hexadecimal digits, and back (either case); nullopt for
-// anything but exactly 204 digits.
-std::string HexOfRecord(const RecordBytes& bytes);
-std::optional<RecordBytes> RecordOfHex(std::string_view hex);
-
 // A stored text (CP437 bytes) as UTF-8 for JSON, one character per byte and
 // each byte its own character, so the text can be read back byte for byte:
 // 0x00 as U+0000, 0x01-0x1F and 0x7F as the PC's glyphs, the rest as CP437.

@@ -50,18 +50,5 @@ TEST(RecordJson, EveryFieldByItsCodeNameAndTheBytes) {
           "\"}");
 }
 
-TEST(RecordJson, HexadecimalBackToBytes) {
-  const editor::RecordBytes bytes = editor::EncodeRecord(ThreePlayers()[1]);
-  const std::string hex = HexOf(bytes);
-  EXPECT_EQ(BytesOfHex(hex), bytes);
-  std::string upper = hex;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(BytesOfHex(upper), bytes);
-  EXPECT_EQ(BytesOfHex(hex.substr(2)), std::nullopt);
-  EXPECT_EQ(BytesOfHex(hex + "00"), std::nullopt);
-  EXPECT_EQ(BytesOfHex("zz" + hex.substr(2)), std::nullopt);
-  EXPECT_EQ(BytesOfHex(""), std::nullopt);
-}
-
 }  // namespace
 }  // namespace cli::testing
