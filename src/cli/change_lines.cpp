@@ -1,13 +1,13 @@
 #include "cli/change_lines.h"
 
 #include "cli/field_values.h"
-#include "cli/name_text.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
 std::string RecordLabel(std::uint64_t number, const editor::PlayerRecord& record, bool utf8) {
-  return "record " + std::to_string(number) + " (" + ReadableName(record.GameName.Get(), utf8) +
-         ")";
+  return "record " + std::to_string(number) + " (" +
+         textout::ReadableName(record.GameName.Get(), utf8) + ")";
 }
 
 std::string ChangeLine(const std::string& label, const editor::FieldRow& row,

@@ -15,12 +15,12 @@
 #include "cli/history_command.h"
 #include "cli/import_command.h"
 #include "cli/list_command.h"
-#include "cli/name_text.h"
 #include "cli/reset_command.h"
 #include "cli/set_command.h"
 #include "cli/show_command.h"
 #include "cli/undo_command.h"
 #include "editor/editor_state.h"
+#include "platform/utf8_text.h"
 
 namespace cli {
 
@@ -174,9 +174,9 @@ std::uint64_t RecordNumber(const std::string& command, const std::string& text) 
   const bool digits = !text.empty() && text.size() <= 18 &&
                       text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits) {
-    throw CommandError(
-        "plyedit " + command + ": N must be a record number, not \"" + Printable(text) + "\"",
-        kExitUsage);
+    throw CommandError("plyedit " + command + ": N must be a record number, not \"" +
+                           platform::Printable(text) + "\"",
+                       kExitUsage);
   }
   return std::stoull(text);
 }
@@ -190,7 +190,7 @@ int DispatchHistory(CommandContext& context, const Arguments& a) {
     if (n == 0 || n > UINT32_MAX) {
       throw CommandError("plyedit history: " + std::string(what) +
                              " must be a whole number from 1 to 4294967295, not \"" +
-                             Printable(text) + "\"",
+                             platform::Printable(text) + "\"",
                          kExitUsage);
     }
     return static_cast<std::uint32_t>(n);

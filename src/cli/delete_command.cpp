@@ -4,8 +4,8 @@
 
 #include "cli/change_lines.h"
 #include "cli/command_database.h"
-#include "cli/name_text.h"
 #include "editor/delete_player.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -33,7 +33,7 @@ int RunDelete(CommandContext& context, const platform::Text& databasePath, std::
   WriteChange(database, {index, before, editor::EncodeRecord(record), "delete", ""});
   CloseForCommand(database);
   context.out << RecordLabel(number, old, context.utf8) << ", known as "
-              << ReadableName(old.RealName.Get(), context.utf8) << ", is marked deleted.\n"
+              << textout::ReadableName(old.RealName.Get(), context.utf8) << ", is marked deleted.\n"
               << DeletionNote() << "\n";
   return 0;
 }

@@ -3,11 +3,12 @@
 #include "cli/command_database.h"
 #include "cli/command_error.h"
 #include "cli/csv.h"
-#include "cli/name_text.h"
 #include "cli/record_json.h"
 #include "editor/field_table.h"
 #include "editor/record_hex.h"
 #include "platform/dos/native_files.h"
+#include "platform/utf8_text.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -41,7 +42,7 @@ std::string CsvExport(const std::vector<editor::RecordBytes>& records) {
     std::vector<std::string> fields{std::to_string(i + 1)};
     for (const editor::FieldRow& row : editor::FieldTable()) {
       fields.push_back(editor::IsTextField(row)
-                           ? ShownText(editor::FieldTextValue(record, row), true)
+                           ? textout::ShownText(editor::FieldTextValue(record, row), true)
                            : std::to_string(editor::FieldNumber(record, row)));
     }
     fields.push_back(editor::RecordHex(records[i]));
@@ -66,7 +67,7 @@ int RunExport(CommandContext& context, const platform::Text& databasePath, Expor
     return 0;
   }
   if (platform::IsSameFile(context.dos, file, contents.hostPath)) {
-    throw CommandError("plyedit: " + Printable(file) +
+    throw CommandError("plyedit: " + platform::Printable(file) +
                        " is the database itself; the export was not written");
   }
   platform::ReplaceNativeFile(context.dos, file, text, kWriteExport);

@@ -2,6 +2,8 @@
 
 #include "cli/name_text.h"
 #include "platform/toolkit/number_prompt.h"
+#include "platform/utf8_text.h"
+#include "textout/shown_text.h"
 #include "textout/text_helpers.h"
 
 namespace cli {
@@ -24,9 +26,9 @@ std::string Range(const FieldRow& row) {
 
 std::string Assignment(const FieldValue& value) {
   if (editor::IsTextField(*value.row)) {
-    return std::string(value.row->codeName) + "=\"" + Printable(value.typed) + "\"";
+    return std::string(value.row->codeName) + "=\"" + platform::Printable(value.typed) + "\"";
   }
-  return std::string(value.row->codeName) + "=" + Printable(value.typed);
+  return std::string(value.row->codeName) + "=" + platform::Printable(value.typed);
 }
 
 }  // namespace
@@ -120,7 +122,7 @@ void StoreValue(editor::PlayerRecord& record, const FieldValue& value) {
 std::string ShownValue(const editor::PlayerRecord& record, const FieldRow& row, bool utf8) {
   if (editor::IsTextField(row)) {
     // The stored text whole, codes included: this is what changes.
-    return "\"" + ShownText(editor::FieldTextValue(record, row), utf8) + "\"";
+    return "\"" + textout::ShownText(editor::FieldTextValue(record, row), utf8) + "\"";
   }
   return std::to_string(editor::FieldNumber(record, row));
 }

@@ -8,8 +8,8 @@
 #include "cli/held_signals.h"
 #include "cli/import_plan.h"
 #include "cli/json_reading.h"
-#include "cli/name_text.h"
 #include "platform/dos/native_files.h"
+#include "platform/utf8_text.h"
 
 namespace cli {
 
@@ -73,7 +73,7 @@ int RunImport(CommandContext& context, const platform::Text& databasePath, const
   if (!plan.problems.empty()) {
     std::vector<std::string> lines;
     for (const std::string& problem : plan.problems) {
-      lines.push_back("plyedit: " + Printable(name) + ": " + problem);
+      lines.push_back("plyedit: " + platform::Printable(name) + ": " + problem);
     }
     lines.push_back("plyedit: nothing was written");
     throw CommandError(lines);

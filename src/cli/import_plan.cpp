@@ -10,6 +10,8 @@
 #include "cli/record_json.h"
 #include "editor/editor_state.h"
 #include "editor/record_hex.h"
+#include "platform/utf8_text.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -105,10 +107,11 @@ class Planner {
     // A record that already holds the names the export gives it is the same
     // player too: the export was imported before, so importing it again is harmless.
     if (!NamesOf(now, names) && !NamesOf(now, FieldNames(entry))) {
-      return Problem(label + ": the file now holds " + ReadableName(now.GameName.Get(), utf8_) +
-                     " known as " + ReadableName(now.RealName.Get(), utf8_) + ", not " +
-                     ReadableName(names->game, utf8_) + " known as " +
-                     ReadableName(names->real, utf8_) +
+      return Problem(label + ": the file now holds " +
+                     textout::ReadableName(now.GameName.Get(), utf8_) + " known as " +
+                     textout::ReadableName(now.RealName.Get(), utf8_) + ", not " +
+                     textout::ReadableName(names->game, utf8_) + " known as " +
+                     textout::ReadableName(names->real, utf8_) +
                      " as exported; records were dropped or moved since the export");
     }
     Fields(index, label, now, entry);
@@ -131,7 +134,7 @@ class Planner {
     for (const auto& item : entry.items()) {
       if (item.key() == kRecordKey || item.key() == kBytesKey) continue;
       if (!editor::FindFieldNamed(item.key())) {
-        Problem(label + ": no field is named \"" + Printable(item.key()) + "\"");
+        Problem(label + ": no field is named \"" + platform::Printable(item.key()) + "\"");
         refused = true;
       }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/command_error.h"
-#include "cli/name_text.h"
+#include "platform/utf8_text.h"
 
 namespace cli {
 
@@ -24,7 +24,7 @@ std::string ParserWords(const std::string& message) {
         expected != std::string::npos && expected > lastRead ? words.substr(expected) : "";
     words = words.substr(0, lastRead) + tail;
   }
-  return Printable(words);
+  return platform::Printable(words);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ nlohmann::json ParseExport(std::string_view text, const std::string& name) {
   } catch (const nlohmann::json::parse_error& e) {
     // The parser counts the bytes it read, the offending one last.
     const TextPosition at = PositionOf(text, e.byte == 0 ? 0 : e.byte - 1);
-    throw CommandError("plyedit: " + Printable(name) + ": bad JSON at line " +
+    throw CommandError("plyedit: " + platform::Printable(name) + ": bad JSON at line " +
                        std::to_string(at.line) + ", column " + std::to_string(at.column) + ": " +
                        ParserWords(e.what()));
   }

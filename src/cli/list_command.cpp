@@ -4,11 +4,11 @@
 
 #include "cli/command_database.h"
 #include "cli/csv.h"
-#include "cli/name_text.h"
 #include "cli/record_json.h"
 #include "cli/text_table.h"
 #include "editor/delete_player.h"
 #include "editor/field_table.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -66,7 +66,7 @@ std::vector<std::string> Cells(const ColumnRows& rows, std::size_t number,
     } else if (c == kDeletedColumn) {
       cells.push_back(editor::IsMarkedDeleted(record) ? "yes" : "no");
     } else if (IsNameColumn(rows, c)) {
-      cells.push_back(ReadableName(editor::FieldTextValue(record, *rows[c]), utf8));
+      cells.push_back(textout::ReadableName(editor::FieldTextValue(record, *rows[c]), utf8));
     } else {
       cells.push_back(std::to_string(editor::FieldNumber(record, *rows[c])));
     }
@@ -114,7 +114,7 @@ std::string JsonList(const std::vector<editor::RecordBytes>& records) {
       } else if (c == kDeletedColumn) {
         object[key] = editor::IsMarkedDeleted(record);
       } else if (IsNameColumn(fieldRows, c)) {
-        object[key] = ReadableName(editor::FieldTextValue(record, *fieldRows[c]), true);
+        object[key] = textout::ReadableName(editor::FieldTextValue(record, *fieldRows[c]), true);
       } else {
         object[key] = editor::FieldNumber(record, *fieldRows[c]);
       }

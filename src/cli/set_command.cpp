@@ -6,7 +6,7 @@
 #include "cli/command_database.h"
 #include "cli/command_error.h"
 #include "cli/field_values.h"
-#include "cli/name_text.h"
+#include "platform/utf8_text.h"
 
 namespace cli {
 
@@ -23,7 +23,8 @@ std::vector<Assignment> SplitAssignments(const std::vector<std::string>& words) 
   for (const std::string& word : words) {
     const std::size_t equals = word.find('=');
     if (equals == std::string::npos || equals == 0) {
-      throw CommandError("plyedit set: \"" + Printable(word) + "\" is not FIELD=VALUE", kExitUsage);
+      throw CommandError("plyedit set: \"" + platform::Printable(word) + "\" is not FIELD=VALUE",
+                         kExitUsage);
     }
     assignments.push_back({word.substr(0, equals), word.substr(equals + 1)});
   }
@@ -47,8 +48,8 @@ int RunSet(CommandContext& context, const platform::Text& databasePath, std::uin
   for (const Assignment& a : assignments) {
     const editor::FieldRow* row = FieldNamed(a.field);
     if (!row) {
-      refusals.push_back("plyedit: " + label + ": no field is named \"" + Printable(a.field) +
-                         "\"");
+      refusals.push_back("plyedit: " + label + ": no field is named \"" +
+                         platform::Printable(a.field) + "\"");
       continue;
     }
     if (!named.insert(row).second) {

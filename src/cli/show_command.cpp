@@ -1,10 +1,10 @@
 #include "cli/show_command.h"
 
 #include "cli/command_database.h"
-#include "cli/name_text.h"
 #include "cli/record_json.h"
 #include "editor/delete_player.h"
 #include "editor/field_table.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -19,7 +19,8 @@ std::string YesNo(std::int32_t flag) {
 }
 
 std::string ValueText(const editor::PlayerRecord& record, const editor::FieldRow& row, bool utf8) {
-  if (editor::IsTextField(row)) return ReadableName(editor::FieldTextValue(record, row), utf8);
+  if (editor::IsTextField(row))
+    return textout::ReadableName(editor::FieldTextValue(record, row), utf8);
   if (row.shown == editor::FieldShown::YesNo) return YesNo(editor::FieldNumber(record, row));
   return std::to_string(editor::FieldNumber(record, row));
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/utf8_text.h"
+
 namespace platform {
 
 std::string RuntimeErrorLine(const IoStop& stop) {
@@ -9,20 +11,6 @@ std::string RuntimeErrorLine(const IoStop& stop) {
   std::snprintf(line, sizeof line, "Runtime error %03d at %04X:%04X.", stop.code() % 1000,
                 stop.place().segment, stop.place().offset);
   return line;
-}
-
-static std::string Printable(const Text& name) {
-  std::string shown;
-  for (unsigned char c : name) {
-    if (c >= 0x20 && c < 0x7F) {
-      shown += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      shown += hex;
-    }
-  }
-  return shown;
 }
 
 std::string PlainWordsLine(const IoStop& stop) {

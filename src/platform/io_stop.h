@@ -63,9 +63,9 @@ class IoStop : public std::exception {
 
 // "Runtime error 005 at 0002:0031." (no line end).
 std::string RuntimeErrorLine(const IoStop& stop);
-// "plyedit: cannot open KESHPLAY.DAT: it is read-only (error 5)". Bytes of the
-// file name that are not printable ASCII are shown as \xNN, so a name read
-// from a file cannot send control sequences to the operator's terminal.
+// "plyedit: cannot open KESHPLAY.DAT: it is read-only (error 5)". The file
+// name goes through Printable: a name read from a file cannot send control
+// sequences to the operator's terminal.
 std::string PlainWordsLine(const IoStop& stop);
 // The end of the program after a stop, once the terminal is restored: the
 // runtime error line and CR LF on out, the plain-words line on err. Returns

@@ -64,22 +64,5 @@ TEST(NameText, DisplayWidthCountsCharactersNotBytes) {
   EXPECT_EQ(DisplayWidth("\u2591\u2592\u2593"), 3u);
 }
 
-TEST(NameText, PrintableEscapesControlsAndBrokenBytesOnly) {
-  struct Case {
-    std::string text;
-    std::string shown;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"plain", "plain"},
-           {"Ren\u00e9e \u2603", "Ren\u00e9e \u2603"},
-           {"esc\x1b[31m", "esc\\x1B[31m"},
-           {"del\x7f", "del\\x7F"},
-           {"csi\u009b", "csi\\xC2\\x9B"},
-           {"bad\xff", "bad\\xFF"},
-       }) {
-    EXPECT_EQ(Printable(c.text), c.shown) << c.text;
-  }
-}
-
 }  // namespace
 }  // namespace cli::testing

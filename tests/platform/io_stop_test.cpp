@@ -38,6 +38,9 @@ TEST(IoStopReport, FileNameCannotSendControlSequences) {
   IoStop stop(2, {}, "open", "\x1B]0;owned\x07\xC9.DAT", "no such file");
   EXPECT_EQ(PlainWordsLine(stop),
             "plyedit: cannot open \\x1B]0;owned\\x07\\xC9.DAT: no such file (error 2)");
+  // A name in UTF-8 is read as the operator typed it.
+  EXPECT_EQ(PlainWordsLine(IoStop(2, {}, "read", "/tmp/caf\u00e9.json", "no such file")),
+            "plyedit: cannot read /tmp/caf\u00e9.json: no such file (error 2)");
 }
 
 TEST(IoStopReport, ReportGoesToOutputAndErrorAndGivesTheExitCode) {
