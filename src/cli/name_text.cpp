@@ -18,16 +18,6 @@ std::string CodePointName(char32_t ch) {
 
 }  // namespace
 
-std::string ReversibleUnicode(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size());
-  for (char c : cp437) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    out += byte == 0 ? std::string(1, '\0') : platform::Utf8Of(platform::Cp437ToUnicode(byte));
-  }
-  return out;
-}
-
 Cp437Encoding EncodeCp437(std::string_view utf8) {
   Cp437Encoding result;
   Text bytes;

@@ -1,6 +1,5 @@
-// Names between the PC characters of the file and the UTF-8 text of the
-// command line: reversible for exports, the way back for values typed or
-// imported, and the columns such text takes on a terminal.
+// Values typed or imported for names, UTF-8 text, as the PC characters the
+// file holds; and the columns such text takes on a terminal.
 #pragma once
 
 #include <cstddef>
@@ -14,11 +13,8 @@ namespace cli {
 
 using platform::Text;
 
-// Every byte as Unicode, 0x00 as U+0000 and the others as the PC shows them,
-// so that EncodeCp437 gives the same bytes back.
-std::string ReversibleUnicode(std::string_view cp437);
-
-// UTF-8 text as PC characters: U+0000 and every character the PC has. The
+// UTF-8 text as PC characters: U+0000 and every character the PC has, so
+// textout::ReversibleUnicode's text gives its bytes back. The
 // problem says why not: invalid UTF-8, or the first character the PC lacks.
 struct Cp437Encoding {
   std::optional<Text> bytes;

@@ -1,8 +1,8 @@
 #include "cli/record_json.h"
 
-#include "cli/name_text.h"
 #include "editor/field_table.h"
 #include "editor/record_hex.h"
+#include "textout/shown_text.h"
 
 namespace cli {
 
@@ -12,7 +12,7 @@ Json RecordObject(std::uint32_t number, const editor::RecordBytes& bytes) {
   object[kRecordKey] = number;
   for (const editor::FieldRow& row : editor::FieldTable()) {
     if (editor::IsTextField(row)) {
-      object[row.codeName] = ReversibleUnicode(editor::FieldTextValue(record, row));
+      object[row.codeName] = textout::ReversibleUnicode(editor::FieldTextValue(record, row));
     } else {
       object[row.codeName] = editor::FieldNumber(record, row);
     }

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/record_hex.h"
-#include "platform/console/cp437.h"
+#include "textout/shown_text.h"
 
 namespace editor {
 
@@ -18,7 +18,7 @@ FieldValue ValueOf(const PlayerRecord& record, const FieldRow& row) {
 }
 
 Json JsonOf(const FieldValue& value) {
-  if (const Text* text = std::get_if<Text>(&value)) return JsonTextOf(*text);
+  if (const Text* text = std::get_if<Text>(&value)) return textout::ReversibleUnicode(*text);
   return std::get<std::int32_t>(value);
 }
 
@@ -76,18 +76,6 @@ std::vector<FieldChange> ChangedFields(const RecordBytes& before, const RecordBy
   return changes;
 }
 
-std::string JsonTextOf(const Text& stored) {
-  std::string utf8;
-  for (unsigned char c : stored) {
-    if (c == 0) {
-      utf8 += '\0';
-    } else {
-      utf8 += platform::Utf8Of(platform::Cp437ToUnicode(c));
-    }
-  }
-  return utf8;
-}
-
 nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry) {
   Json json;
   json["version"] = kJournalVersion;
@@ -95,7 +83,7 @@ nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry) {
   json["time"] = entry.time;
   json["database"] = entry.database;
   json["record"] = entry.record;
-  json["game"] = JsonTextOf(DecodeRecord(entry.before).GameName.Get());
+  json["game"] = textout::ReversibleUnicode(DecodeRecord(entry.before).GameName.Get());
   json["command"] = entry.command;
   if (!entry.undoes.empty()) json["undoes"] = entry.undoes;
   Json changes = Json::array();

@@ -46,11 +46,6 @@ struct FieldChange {
 // characters: bytes behind its length are no part of its value.
 std::vector<FieldChange> ChangedFields(const RecordBytes& before, const RecordBytes& after);
 
-// A stored text (CP437 bytes) as UTF-8 for JSON, one character per byte and
-// each byte its own character, so the text can be read back byte for byte:
-// 0x00 as U+0000, 0x01-0x1F and 0x7F as the PC's glyphs, the rest as CP437.
-std::string JsonTextOf(const Text& stored);
-
 // The entry as the JSON object of its line: version, id, time, database,
 // record, game, command, undoes (an undo only), changes, before, after.
 nlohmann::ordered_json JournalEntryJson(const JournalEntry& entry);

@@ -29,4 +29,18 @@ std::string ReadableName(std::string_view stored, bool utf8) {
   return ShownText(VisibleText(BacktickToTilde(stored)), utf8);
 }
 
+std::string ReversibleUnicode(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char c : cp437) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte == 0) {
+      out += '\0';
+    } else {
+      out += platform::Utf8Of(platform::Cp437ToUnicode(byte));
+    }
+  }
+  return out;
+}
+
 }  // namespace textout

@@ -1,6 +1,6 @@
-// A stored name as plain text for people: the PC's glyphs in UTF-8, or their
-// ASCII stand-ins where the output is not UTF-8. No byte reaches the output
-// raw, so a name can never send control sequences to whoever reads it.
+// A stored name as UTF-8 text: for people, the PC's glyphs or their ASCII
+// stand-ins, no byte raw, so a name can never send control sequences; for
+// files (exports, the journal), every byte its own character.
 #pragma once
 
 #include <string>
@@ -12,5 +12,8 @@ namespace textout {
 std::string ShownText(std::string_view cp437, bool utf8);
 // A name as the record screen shows it: colour codes taken out, then ShownText.
 std::string ReadableName(std::string_view stored, bool utf8);
+// Every byte as Unicode, 0x00 as U+0000 and the others as their PC glyphs, so
+// the text can be read back byte for byte.
+std::string ReversibleUnicode(std::string_view cp437);
 
 }  // namespace textout

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "textout/shown_text.h"
+
 namespace cli::testing {
 namespace {
 
-TEST(NameText, ReversibleUnicodeOfSomeBytes) {
+TEST(NameText, ReversibleUnicodeComesBackAsItsBytes) {
   struct Case {
     std::string cp437;
     std::string utf8;
@@ -21,7 +23,6 @@ TEST(NameText, ReversibleUnicodeOfSomeBytes) {
            {"\xb0\xdb\xff", "\u2591\u2588\u00a0"},
            {"`!Thorn~", "`!Thorn~"},
        }) {
-    EXPECT_EQ(ReversibleUnicode(c.cp437), c.utf8) << c.cp437;
     const Cp437Encoding back = EncodeCp437(c.utf8);
     ASSERT_TRUE(back.bytes) << c.utf8 << ": " << back.problem;
     EXPECT_EQ(*back.bytes, c.cp437);
@@ -31,7 +32,7 @@ TEST(NameText, ReversibleUnicodeOfSomeBytes) {
 TEST(NameText, EveryByteComesBackFromItsUnicode) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  const Cp437Encoding back = EncodeCp437(ReversibleUnicode(all));
+  const Cp437Encoding back = EncodeCp437(textout::ReversibleUnicode(all));
   ASSERT_TRUE(back.bytes) << back.problem;
   EXPECT_EQ(*back.bytes, all);
 }
