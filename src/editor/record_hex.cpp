@@ -2,18 +2,9 @@
 
 #include <cstdint>
 
+#include "textout/text_to_int.h"
+
 namespace editor {
-
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::string RecordHex(const RecordBytes& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -30,8 +21,8 @@ std::optional<RecordBytes> RecordFromHex(std::string_view hex) {
   RecordBytes bytes{};
   if (hex.size() != bytes.size() * 2) return std::nullopt;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const int high = HexDigit(hex[2 * i]);
-    const int low = HexDigit(hex[2 * i + 1]);
+    const int high = textout::HexDigit(hex[2 * i]);
+    const int low = textout::HexDigit(hex[2 * i + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
   }

@@ -8,15 +8,18 @@ namespace {
 
 // The digit's value in base 10 or 16, or -1 when it is no digit there.
 int DigitValue(char c, int base) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (base == 16) {
-    const char u = UpperChar(c);
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  }
-  return -1;
+  const int value = HexDigit(c);
+  return value < base ? value : -1;
 }
 
 }  // namespace
+
+int HexDigit(char c) {
+  const char u = UpperChar(c);
+  if (u >= '0' && u <= '9') return u - '0';
+  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+  return -1;
+}
 
 std::int32_t TextToInt(std::string_view text) {
   std::size_t i = 0;

@@ -52,10 +52,8 @@ std::size_t PlainRunEnd(std::string_view s, std::size_t from) {
 }
 
 int HexDigitValue(char c) {
-  const char u = UpperChar(c);
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  return 0;
+  const int value = HexDigit(c);
+  return value < 0 ? 0 : value;
 }
 
 void SetColourPair(platform::Console& console, char b, char f) {

@@ -27,6 +27,18 @@ TEST(TextToInt, TheLongestLeadingPartThatFormsANumber) {
   }
 }
 
+TEST(HexDigit, DigitsOfEitherCaseAndMinusOneForTheRest) {
+  struct Case {
+    char c;
+    int value;
+  };
+  for (const Case& c : {Case{'0', 0}, Case{'9', 9}, Case{'a', 10}, Case{'A', 10}, Case{'f', 15},
+                        Case{'F', 15}, Case{'g', -1}, Case{'G', -1}, Case{'/', -1}, Case{':', -1},
+                        Case{'@', -1}, Case{'`', -1}, Case{' ', -1}, Case{'\0', -1}}) {
+    EXPECT_EQ(HexDigit(c.c), c.value) << "'" << c.c << "'";
+  }
+}
+
 // Beyond the 32-bit range the longest leading part that still fits counts.
 TEST(TextToInt, BeyondThe32BitRange) {
   struct Case {
