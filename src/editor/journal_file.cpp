@@ -14,11 +14,11 @@ namespace {
 
 constexpr platform::Place kJournalRead{0x0001, 0x0410};
 
-std::string CompactUtc(std::time_t time) {
+std::string UtcText(std::time_t time, const char* format) {
   std::tm utc{};
   gmtime_r(&time, &utc);
   char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  std::strftime(text, sizeof text, format, &utc);
   return text;
 }
 
@@ -28,13 +28,7 @@ bool Blank(std::string_view line) {
 
 }  // namespace
 
-std::string Iso8601Utc(std::time_t time) {
-  std::tm utc{};
-  gmtime_r(&time, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string Iso8601Utc(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%M:%SZ"); }
 
 std::string DatabaseIdentity(const std::string& hostPath) {
   std::error_code ec;
@@ -49,7 +43,8 @@ JournalEntry MakeJournalEntry(Journal& journal, const std::string& database, std
   const std::time_t now = journal.clock ? journal.clock() : std::time(nullptr);
   if (journal.runTag.empty()) journal.runTag = std::to_string(getpid());
   JournalEntry entry;
-  entry.id = CompactUtc(now) + "-" + journal.runTag + "-" + std::to_string(++journal.made);
+  entry.id =
+      UtcText(now, "%Y%m%dT%H%M%SZ") + "-" + journal.runTag + "-" + std::to_string(++journal.made);
   entry.time = Iso8601Utc(now);
   entry.database = database;
   entry.record = record;

@@ -1,21 +1,12 @@
 #include "editor/journal_history.h"
 
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "textout/shown_text.h"
 
 namespace editor {
 
 namespace {
-
-std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries) {
-  std::set<std::string> undone;
-  for (const JournalEntry& e : entries) {
-    if (!e.undoes.empty()) undone.insert(e.undoes);
-  }
-  return undone;
-}
 
 std::string ValueText(const FieldValue& value, bool utf8) {
   if (const Text* text = std::get_if<Text>(&value))
@@ -24,6 +15,14 @@ std::string ValueText(const FieldValue& value, bool utf8) {
 }
 
 }  // namespace
+
+std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries) {
+  std::set<std::string> undone;
+  for (const JournalEntry& e : entries) {
+    if (!e.undoes.empty()) undone.insert(e.undoes);
+  }
+  return undone;
+}
 
 std::string PrintableAscii(const std::string& text) {
   std::string shown = text;

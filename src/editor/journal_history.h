@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "editor/journal_entry.h"
 
 namespace editor {
+
+// The ids of the entries that an undo later in the journal names.
+std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries);
 
 struct HistoryItem {
   const JournalEntry* entry;

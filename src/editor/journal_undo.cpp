@@ -38,10 +38,7 @@ const JournalEntry* LaterChangeThatLeft(const std::vector<JournalEntry>& entries
 const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries,
                                    const std::string& database,
                                    const std::set<std::string>& passedOver) {
-  std::set<std::string> undone;
-  for (const JournalEntry& e : entries) {
-    if (!e.undoes.empty()) undone.insert(e.undoes);
-  }
+  const std::set<std::string> undone = UndoneIds(entries);
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->database == database && it->undoes.empty() && undone.count(it->id) == 0 &&
         passedOver.count(it->id) == 0) {
