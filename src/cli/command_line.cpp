@@ -169,24 +169,30 @@ Commands DefineCommands(CLI::App& app, Arguments& a) {
   return c;
 }
 
+// The value of text made of 1 to `most` decimal digits and nothing else.
+std::optional<std::uint64_t> DigitsValue(const std::string& text, std::size_t most) {
+  if (text.empty() || text.size() > most ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoull(text);
+}
+
 // N as given: decimal digits only; anything else is a usage error.
 std::uint64_t RecordNumber(const std::string& command, const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 18 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) {
+  const std::optional<std::uint64_t> number = DigitsValue(text, 18);
+  if (!number) {
     throw CommandError("plyedit " + command + ": N must be a record number, not \"" +
                            platform::Printable(text) + "\"",
                        kExitUsage);
   }
-  return std::stoull(text);
+  return *number;
 }
 
 // history reads only the journal: it needs neither PLYEDIT.CFG nor the database.
 int DispatchHistory(CommandContext& context, const Arguments& a) {
   const auto positive = [](const char* what, const std::string& text) {
-    const bool digits = !text.empty() && text.size() <= 10 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    const std::uint64_t n = digits ? std::stoull(text) : 0;
+    const std::uint64_t n = DigitsValue(text, 10).value_or(0);
     if (n == 0 || n > UINT32_MAX) {
       throw CommandError("plyedit history: " + std::string(what) +
                              " must be a whole number from 1 to 4294967295, not \"" +

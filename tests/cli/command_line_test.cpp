@@ -70,6 +70,8 @@ TEST_F(CommandLine, UsageErrorsNameTheProblemAndExit2) {
       {{"show"}, "plyedit: N is required"},
       {{"show", "three"}, "plyedit show: N must be a record number, not \"three\""},
       {{"show", "-1"}, "plyedit show: N must be a record number, not \"-1\""},
+      {{"show", "99999999999999999999"},
+       "plyedit show: N must be a record number, not \"99999999999999999999\""},
       {{"show", "1", "--format", "csv"}, "plyedit: --format: csv not in {text,json}"},
       {{"export", "--format", "table"}, "plyedit: --format: table not in {json,csv}"},
       {{"set", "1"}, "plyedit: FIELD=VALUE is required"},
