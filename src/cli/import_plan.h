@@ -1,8 +1,5 @@
 // What an import would do, worked out before anything is written: an export
-// (possibly edited by hand) against the records the file holds now. A record
-// is identified by the names it had when exported, so an edited name is a
-// change while a record that now holds another player is refused; every field
-// whose value differs from the file's is a change, checked as `set` checks it.
+// (possibly edited by hand) against the records the file holds now.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +23,9 @@ struct ImportPlan {
   std::vector<std::string> problems;  // every refusal; any one and nothing is written
 };
 
+// A record is known by the names it had when exported, so an edited name is a
+// change while a record that now holds another player is refused; every field
+// whose value differs from the file's is a change, checked as `set` checks it.
 ImportPlan PlanImport(const nlohmann::json& document,
                       const std::vector<editor::RecordBytes>& current, bool debug, bool utf8);
 

@@ -1,8 +1,5 @@
 // KESHPLAY.DAT, opened exclusively (mode 18) and closed again around the work
-// that needs it. The screen does one thing per open: each of its accesses opens
-// the file, reads, writes or counts once and closes it; nothing is held open
-// between keys and the count is never cached. A command of the command line
-// holds one open for its whole work, so the module never sees half of it.
+// that needs it: one access of the screen, or one whole command.
 #pragma once
 
 #include <cstdint>
@@ -56,7 +53,8 @@ Text DatabasePath(const Editor& editor);
 // DataPath did not come from that line.
 Text DatabaseName(const Editor& editor);
 
-// The open-once form. The open has the database's sharing mode whatever mode
+// The open-once form: a command holds one open for its whole work, so the
+// module never sees half of it. The open has the database's sharing mode whatever mode
 // the run had set before.
 OpenDatabase OpenDatabaseFile(platform::Dos& dos, const Text& path, platform::Place place);
 // Whole records in the file; bytes behind the last whole record are not counted.
@@ -73,7 +71,8 @@ std::string WriteRecordChange(OpenDatabase& db, Journal& journal, const RecordCh
                               const DatabasePlaces& at);
 void CloseDatabase(OpenDatabase& db, platform::Place place);
 
-// The screen's accesses, each under an open of its own.
+// The screen's accesses, each under an open of its own that reads, writes or
+// counts once: nothing is held open between keys, and the count is never cached.
 void ReadCurrentRecord(Editor& editor);
 // Writes EditRecord through WriteRecordChange; command names the screen's
 // command ("screen-edit", "screen-reset", "screen-delete").

@@ -38,13 +38,9 @@ void SearchPlayer(Editor& editor) {
                                     " Enter full or partial name: ", " Player Search ", "", false);
   Text pattern = textout::UpperText(typed);
 
-  // The count is asked after every candidate, so the scan follows a file that
-  // grows or shrinks meanwhile; "below the count" ends it at the new end and
-  // never reads past it. The counter is as wide as the count, so the scan
-  // always ends and reaches every record. A candidate read and nothing asked:
-  // the count taken under the read's own open is the one the file has now; after
-  // a question the file is counted again, for the module may have changed it
-  // while the operator read.
+  // The file is counted at every candidate, so the scan follows a file that
+  // grows or shrinks meanwhile and never reads past its end; the counter is as
+  // wide as the count, so the scan always ends and reaches every record.
   std::uint32_t count = 0;
   do {
     count = ReadSearchRecordCounting(editor, counter);
@@ -56,6 +52,7 @@ void SearchPlayer(Editor& editor) {
         DrawRecordScreen(editor);
         return;
       }
+      // The module may have changed the file while the operator read the question.
       count = RecordCount(editor);
     }
     counter += 1;

@@ -1,10 +1,7 @@
-// The DOS file services for the rest of the program: DOS names (backslashes,
-// any case) mapped to host paths, open modes with sharing as locks, record and
-// text files, files of appended lines, the directory services and the DOS
-// error numbers, and the files named by the operator's own paths. Every
-// operation that can fail throws IoStop; only EraseFile, FindFirstEntry and
-// AppendLine report through their results. Each header below declares what its
-// own source defines; this one only gathers them.
+// The DOS file services for the rest of the program, gathered: each header
+// below declares what its own source defines. Every operation that can fail
+// throws IoStop; only EraseFile, FindFirstEntry and AppendLine answer through
+// their results.
 #pragma once
 
 #include "platform/dos/directory.h"

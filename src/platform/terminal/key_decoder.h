@@ -35,24 +35,21 @@ std::optional<DosKey> DosKeyOfCursesKey(std::string_view name);
 std::optional<DosKey> DosKeyOfChar(char32_t ch);
 
 // Alt+key reaches a terminal program as Esc followed at once by the key, so an
-// Esc waits for the next input: a letter makes Alt+letter, Up and Down make
-// Alt+Up and Alt+Down, Nothing makes a plain Esc. Esc "[" and Esc "O" begin the
-// sequence of a key curses does not know: it is swallowed whole, never typed
-// (its digits would otherwise act as field keys). The wait for "at once" is
-// the caller's (curses' ESCDELAY); this never looks at a clock.
-//
-// Two sequences are not keys. A bracketed paste ("\e[200~" ... "\e[201~")
-// makes pasted characters, each with the paste's number; escape sequences and
-// function keys inside it are dropped. A mouse report, SGR ("\e[<b;x;yM") or
-// the older three bytes after "\e[M", makes a click on the terminal's cell
-// (1-based) for a press of the first button; every other report (a release,
-// a motion, the wheel) makes nothing.
+// Esc waits for the next input (Nothing makes a plain Esc); the wait for "at
+// once" is the caller's (curses' ESCDELAY), never a clock here.
 struct KeyDecoder {
+  // Esc "[" and Esc "O" begin the sequence of a key curses does not know: it
+  // is swallowed whole, never typed (its digits would act as field keys).
   enum class State { Ready, AfterEsc, InSequence, AfterSs3, MouseBytes };
   State state = State::Ready;
   std::string parameters;  // of the sequence being read (its bytes before the final one)
-  int mouseBytes = 0;      // of the three-byte mouse report, those read so far
+  // A mouse report, SGR ("\e[<b;x;yM") or the older three bytes after "\e[M",
+  // is a click on the terminal's cell for a press of the first button, and
+  // nothing for any other report (a release, a motion, the wheel).
+  int mouseBytes = 0;  // of the three-byte mouse report, those read so far
   std::uint8_t mouse[3] = {};
+  // A bracketed paste ("\e[200~" ... "\e[201~") makes pasted characters, each
+  // with the paste's number; escape sequences and function keys in it are dropped.
   bool pasting = false;
   std::uint8_t paste = 0;  // the number of the paste under way, or of the last one
   // Nothing more has come at once: the caller then feeds InputNothing().

@@ -52,6 +52,10 @@ void OnCrash(int signal) {
 // The signals of a fault of the program itself.
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
+// An end signal (SIGTERM, SIGPIPE, SIGUSR1 ...) only sets a flag: the program
+// ends through its normal path. A crash (SIGSEGV, SIGABRT ...) gives the
+// terminal back from the handler, then dies of the same signal. A SIGCONT
+// after a stop the program could not see coming (SIGSTOP) redraws the screen.
 enum class Handling { End, Stop, Continue, Crash };
 
 struct HandledSignal {

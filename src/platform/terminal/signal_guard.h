@@ -1,12 +1,6 @@
-// The signals the terminal host handles while it has the terminal. Every
-// signal whose default would end the program leaves the terminal as found:
-// the end signals (SIGTERM, SIGHUP, SIGINT, SIGQUIT and the other ones that
-// come from outside: SIGPIPE, SIGALRM, SIGUSR1 ...) end it through its
-// normal path, their handlers only setting a flag; the crashes (SIGSEGV,
-// SIGABRT ...) give the terminal back from the handler, then die of the same
-// signal. SIGTSTP stops the program with the terminal given back first;
-// SIGCONT after a stop it could not see coming (SIGSTOP) has the screen
-// drawn afresh.
+// The signals the terminal host handles while it has the terminal: every one
+// whose default would end the program leaves the terminal as found, and
+// SIGTSTP gives the terminal back until the program is continued.
 #pragma once
 
 #include <signal.h>
