@@ -37,6 +37,8 @@ TEST(Routing, TheFirstArgumentChoosesTheScreenOrTheCommandLine) {
       {{"reset", "1"}, Run::CommandLine},
       {{"delete", "1"}, Run::CommandLine},
       {{"import", "x.json"}, Run::CommandLine},
+      {{"history", "5"}, Run::CommandLine},
+      {{"undo"}, Run::CommandLine},
   };
   for (const Case& c : cases) {
     std::string shown;
