@@ -6,6 +6,7 @@
 #include "cli/command_database.h"
 #include "cli/command_error.h"
 #include "editor/journal_undo.h"
+#include "platform/utf8_text.h"
 
 namespace cli {
 
@@ -24,7 +25,8 @@ int RunUndo(CommandContext& context, const platform::Text& databasePath, bool dr
     if (!target) {
       throw CommandError("plyedit: nothing to undo: " + context.journal.fileName +
                          (contents.found
-                              ? " holds no change to " + database.hostPath + " that is not undone"
+                              ? " holds no change to " + platform::Printable(database.hostPath) +
+                                    " that is not undone"
                               : " is not in the current directory"));
     }
     std::optional<editor::RecordBytes> current;

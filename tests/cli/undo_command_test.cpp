@@ -176,6 +176,19 @@ TEST_F(UndoCommand, AChangeIsOnlyEverPutBackIntoItsOwnDatabase) {
   EXPECT_EQ(Run({"undo"}).status, 0);
 }
 
+// The data directory is the operator's own text: a control byte in it is
+// shown, never sent to the terminal.
+TEST_F(UndoCommand, TheDatabaseNamedInTheRefusalSendsNoControlSequence) {
+  ASSERT_EQ(Run({"set", "2", "Gems=12"}).status, 0);
+  const fs::path odd = dir / "odd\x1b[2J";
+  fs::create_directory(odd);
+  fs::copy_file(DatabaseFile(), odd / "KESHPLAY.DAT");
+  const Ran ran = Run({"undo", "--data", odd.string()});
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.err, "plyedit: nothing to undo: PLYEDIT.JNL holds no change to " + dir.string() +
+                         "/odd\\x1B[2J/KESHPLAY.DAT that is not undone\n");
+}
+
 TEST_F(UndoCommand, WithoutAJournalThereIsNothingToUndo) {
   const std::vector<std::uint8_t> before = DatabaseBytes();
   const Ran ran = Run({"undo"});
