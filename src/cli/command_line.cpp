@@ -280,7 +280,7 @@ static int RunCommands(const std::vector<std::string>& args, CommandContext& con
     } catch (const CLI::CallForVersion& version) {
       return app.exit(version, context.out, context.err);
     } catch (const CLI::ParseError& e) {
-      throw CommandError(std::string("plyedit: ") + e.what(), kExitUsage);
+      throw CommandError("plyedit: " + platform::Printable(e.what()), kExitUsage);
     }
     status = Dispatch(context, commands, arguments);
   } catch (const CommandError& error) {

@@ -61,6 +61,8 @@ TEST_F(CommandLine, UsageErrorsNameTheProblemAndExit2) {
   const std::vector<UsageCase> cases = {
       {{"--frobnicate"}, "plyedit: The following argument was not expected: --frobnicate"},
       {{"list", "--frobnicate"}, "plyedit: The following argument was not expected: --frobnicate"},
+      {{"list", "--fr\x1b[2Job"},
+       "plyedit: The following argument was not expected: --fr\\x1B[2Job"},
       {{"--data", "/x"},
        "plyedit: a command is needed: list, show, export, set, reset, delete, import, history "
        "or undo"},
