@@ -56,11 +56,10 @@ std::string RecordOperation(const RecordChange& change) {
 
 }  // namespace
 
-Text DatabasePathIn(const Text& dataPath) {
-  return textout::UpperPath(dataPath) + kDatabaseFileName;
+// No separator is put in: the file name stands directly behind the line.
+Text DatabasePath(const Editor& editor) {
+  return textout::UpperPath(editor.DataPath) + kDatabaseFileName;
 }
-
-Text DatabasePath(const Editor& editor) { return DatabasePathIn(editor.DataPath); }
 
 Text DatabaseName(const Editor& editor) {
   const Text& written = editor.DataPathAsWritten;

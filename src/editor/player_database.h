@@ -41,9 +41,6 @@ inline constexpr int kRecordGone = platform::doserr::ReadPastEnd;
 // The record's bytes differ from the ones last read: DOS's sharing violation.
 inline constexpr int kRecordChangedElsewhere = 32;
 
-// "KESHPLAY.DAT" behind a data directory as PLYEDIT.CFG gives it: upper-cased,
-// no separator put in.
-Text DatabasePathIn(const Text& dataPath);
 // Upper-cased DataPath followed by "KESHPLAY.DAT", rebuilt at every access:
 // the database as the screen shows it.
 Text DatabasePath(const Editor& editor);
