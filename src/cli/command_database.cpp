@@ -39,7 +39,6 @@ CommandDatabase OpenForCommand(CommandContext& context, const Text& path) {
   CommandDatabase database;
   database.db = editor::OpenDatabaseFile(context.dos, path, kOpen);
   database.count = editor::DatabaseRecordCount(database.db, kCount);
-  database.hostPath = database.db.file.hostPath;
   database.journal = &context.journal;
   return database;
 }
@@ -72,7 +71,7 @@ DatabaseContents ReadWholeDatabase(CommandContext& context, const Text& path) {
     contents.records.push_back(ReadRecordBytes(database, i));
   }
   CloseForCommand(database);
-  contents.hostPath = database.hostPath;
+  contents.hostPath = database.db.file.hostPath;
   return contents;
 }
 

@@ -23,7 +23,6 @@ Text FindDatabasePath(CommandContext& context, const std::optional<std::string>&
 struct CommandDatabase {
   editor::OpenDatabase db;
   std::uint32_t count = 0;             // whole records, counted once under the open
-  std::string hostPath;                // where the file was found on this machine
   editor::Journal* journal = nullptr;  // the context's, where every write is journaled
 };
 
@@ -41,7 +40,7 @@ void CloseForCommand(CommandDatabase& database);
 // shown, so a slow reader of the output never keeps the module waiting.
 struct DatabaseContents {
   std::vector<editor::RecordBytes> records;
-  std::string hostPath;
+  std::string hostPath;  // where the file was found on this machine
 };
 DatabaseContents ReadWholeDatabase(CommandContext& context, const Text& path);
 

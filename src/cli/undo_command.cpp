@@ -17,17 +17,17 @@ int RunUndo(CommandContext& context, const platform::Text& databasePath, bool dr
   const editor::JournalContents contents = editor::ReadJournal(context.dos, context.journal);
   const std::string skipped = editor::SkippedLinesLine(contents, context.journal);
   if (!skipped.empty()) context.err << skipped << "\n";
-  const std::string identity = editor::DatabaseIdentity(database.hostPath);
+  const std::string identity = editor::DatabaseIdentity(database.db.file.hostPath);
   std::set<std::string> passedOver;
   for (;;) {
     const editor::JournalEntry* target =
         editor::FindUndoTarget(contents.entries, identity, passedOver);
     if (!target) {
       throw CommandError("plyedit: nothing to undo: " + context.journal.fileName +
-                         (contents.found
-                              ? " holds no change to " + platform::Printable(database.hostPath) +
-                                    " that is not undone"
-                              : " is not in the current directory"));
+                         (contents.found ? " holds no change to " +
+                                               platform::Printable(database.db.file.hostPath) +
+                                               " that is not undone"
+                                         : " is not in the current directory"));
     }
     std::optional<editor::RecordBytes> current;
     if (target->record <= database.count) {
