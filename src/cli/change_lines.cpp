@@ -1,6 +1,5 @@
 #include "cli/change_lines.h"
 
-#include "cli/field_values.h"
 #include "textout/shown_text.h"
 
 namespace cli {
@@ -13,8 +12,9 @@ std::string RecordLabel(std::uint64_t number, const editor::PlayerRecord& record
 std::string ChangeLine(const std::string& label, const editor::FieldRow& row,
                        const editor::PlayerRecord& before, const editor::PlayerRecord& after,
                        bool utf8) {
-  return label + ": " + row.codeName + " " + ShownValue(before, row, utf8) + " -> " +
-         ShownValue(after, row, utf8);
+  return label + ": " + row.codeName + " " +
+         editor::FieldValueText(editor::FieldValueOf(before, row), utf8) + " -> " +
+         editor::FieldValueText(editor::FieldValueOf(after, row), utf8);
 }
 
 }  // namespace cli

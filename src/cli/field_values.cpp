@@ -3,7 +3,6 @@
 #include "cli/name_text.h"
 #include "platform/toolkit/number_prompt.h"
 #include "platform/utf8_text.h"
-#include "textout/shown_text.h"
 #include "textout/text_helpers.h"
 
 namespace cli {
@@ -117,14 +116,6 @@ void StoreValue(editor::PlayerRecord& record, const FieldValue& value) {
   } else {
     editor::StoreFieldNumber(record, *value.row, static_cast<std::int32_t>(value.number));
   }
-}
-
-std::string ShownValue(const editor::PlayerRecord& record, const FieldRow& row, bool utf8) {
-  if (editor::IsTextField(row)) {
-    // The stored text whole, codes included: this is what changes.
-    return "\"" + textout::ShownText(editor::FieldTextValue(record, row), utf8) + "\"";
-  }
-  return std::to_string(editor::FieldNumber(record, row));
 }
 
 }  // namespace cli

@@ -40,7 +40,5 @@ bool HoldsValue(const editor::PlayerRecord& record, const FieldValue& value);
 std::string RefusalOf(const FieldValue& value, bool debug);
 // Stores an accepted value; a name keeps the bytes behind its new length.
 void StoreValue(editor::PlayerRecord& record, const FieldValue& value);
-// The field's value in the record, as a change line shows it.
-std::string ShownValue(const editor::PlayerRecord& record, const editor::FieldRow& row, bool utf8);
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "textout/backtick_codes.h"
+#include "textout/shown_text.h"
 #include "textout/strip_codes.h"
 
 namespace editor {
@@ -274,6 +275,18 @@ void StoreFieldText(PlayerRecord& record, const FieldRow& row, const Text& value
         }
       },
       row.field);
+}
+
+FieldValue FieldValueOf(const PlayerRecord& record, const FieldRow& row) {
+  if (IsTextField(row)) return FieldTextValue(record, row);
+  return FieldNumber(record, row);
+}
+
+std::string FieldValueText(const FieldValue& value, bool utf8) {
+  if (const Text* text = std::get_if<Text>(&value)) {
+    return "\"" + textout::ShownText(*text, utf8) + "\"";
+  }
+  return std::to_string(std::get<std::int32_t>(value));
 }
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -109,5 +110,13 @@ void StoreFieldNumber(PlayerRecord& record, const FieldRow& row, std::int32_t va
 // the bytes behind the new length.
 Text FieldTextValue(const PlayerRecord& record, const FieldRow& row);
 void StoreFieldText(PlayerRecord& record, const FieldRow& row, const Text& value);
+
+// A field's value, whichever its kind: a name's characters (not the bytes
+// behind its length), or a number widened as FieldNumber widens it.
+using FieldValue = std::variant<std::int32_t, Text>;
+FieldValue FieldValueOf(const PlayerRecord& record, const FieldRow& row);
+// The value as the change lines show it: a name whole in quotes, codes
+// included, as that is what changed (textout::ShownText); a number plain.
+std::string FieldValueText(const FieldValue& value, bool utf8);
 
 }  // namespace editor

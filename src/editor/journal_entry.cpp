@@ -12,11 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-FieldValue ValueOf(const PlayerRecord& record, const FieldRow& row) {
-  if (IsTextField(row)) return FieldTextValue(record, row);
-  return FieldNumber(record, row);
-}
-
 Json JsonOf(const FieldValue& value) {
   if (const Text* text = std::get_if<Text>(&value)) return textout::ReversibleUnicode(*text);
   return std::get<std::int32_t>(value);
@@ -69,8 +64,8 @@ std::vector<FieldChange> ChangedFields(const RecordBytes& before, const RecordBy
   const PlayerRecord now = DecodeRecord(after);
   std::vector<FieldChange> changes;
   for (const FieldRow& row : FieldTable()) {
-    FieldValue was = ValueOf(old, row);
-    FieldValue is = ValueOf(now, row);
+    FieldValue was = FieldValueOf(old, row);
+    FieldValue is = FieldValueOf(now, row);
     if (was != is) changes.push_back({&row, std::move(was), std::move(is)});
   }
   return changes;

@@ -34,8 +34,6 @@ struct JournalEntry {
   std::string undoes;  // an undo's entry: the id of the entry it put back
 };
 
-using FieldValue = std::variant<std::int32_t, Text>;
-
 struct FieldChange {
   const FieldRow* field;
   FieldValue old;

@@ -6,16 +6,6 @@
 
 namespace editor {
 
-namespace {
-
-std::string ValueText(const FieldValue& value, bool utf8) {
-  if (const Text* text = std::get_if<Text>(&value))
-    return "\"" + textout::ShownText(*text, utf8) + "\"";
-  return std::to_string(std::get<std::int32_t>(value));
-}
-
-}  // namespace
-
 std::set<std::string> UndoneIds(const std::vector<JournalEntry>& entries) {
   std::set<std::string> undone;
   for (const JournalEntry& e : entries) {
@@ -47,8 +37,8 @@ std::string ChangesText(const RecordBytes& from, const RecordBytes& to, bool utf
   std::string text;
   for (const FieldChange& change : ChangedFields(from, to)) {
     if (!text.empty()) text += ", ";
-    text += std::string(change.field->codeName) + ": " + ValueText(change.old, utf8) + " -> " +
-            ValueText(change.now, utf8);
+    text += std::string(change.field->codeName) + ": " + FieldValueText(change.old, utf8) + " -> " +
+            FieldValueText(change.now, utf8);
   }
   // Only the bytes behind a name's length differ: no value the screen shows.
   if (text.empty() && from != to) text = "bytes behind a name";

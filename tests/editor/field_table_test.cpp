@@ -107,5 +107,21 @@ TEST(FieldTable, ResetRulesFitTheirFields) {
   }
 }
 
+// The value a change line shows: a name's characters only, in quotes with its
+// codes; a number as the field widens it.
+TEST(FieldTable, AFieldsValueAndItsText) {
+  PlayerRecord record;
+  record.GameName.Set("`!Zed the Long");
+  record.GameName.Set("`!Zed\x07");
+  record.KidsLost = 255;
+  record.Adoptions = -50;
+  EXPECT_EQ(FieldValueOf(record, *FindFieldNamed("GameName")), FieldValue(Text("`!Zed\x07")));
+  EXPECT_EQ(FieldValueOf(record, *FindFieldNamed("KidsLost")), FieldValue(255));
+  EXPECT_EQ(FieldValueOf(record, *FindFieldNamed("Adoptions")), FieldValue(-50));
+  EXPECT_EQ(FieldValueText(Text("`!Zed\x07"), true), "\"`!Zed\u2022\"");
+  EXPECT_EQ(FieldValueText(Text("`!Zed\x07"), false), "\"`!Zed*\"");
+  EXPECT_EQ(FieldValueText(-50, true), "-50");
+}
+
 }  // namespace
 }  // namespace editor
