@@ -23,7 +23,7 @@ std::string Range(const FieldRow& row) {
   return std::to_string(row.edit.low) + " to " + std::to_string(row.edit.high);
 }
 
-std::string Assignment(const FieldValue& value) {
+std::string Assignment(const GivenValue& value) {
   if (editor::IsTextField(*value.row)) {
     return std::string(value.row->codeName) + "=\"" + platform::Printable(value.typed) + "\"";
   }
@@ -40,8 +40,8 @@ const FieldRow* FieldNamed(std::string_view name) {
   return nullptr;
 }
 
-FieldValue ReadFieldValue(const FieldRow& row, std::string_view typed) {
-  FieldValue value;
+GivenValue ReadFieldValue(const FieldRow& row, std::string_view typed) {
+  GivenValue value;
   value.row = &row;
   value.typed = std::string(typed);
   if (editor::IsTextField(row)) {
@@ -81,14 +81,14 @@ FieldValue ReadFieldValue(const FieldRow& row, std::string_view typed) {
   return value;
 }
 
-bool HoldsValue(const editor::PlayerRecord& record, const FieldValue& value) {
+bool HoldsValue(const editor::PlayerRecord& record, const GivenValue& value) {
   if (!value.problem.empty()) return false;
   if (editor::IsTextField(*value.row))
     return editor::FieldTextValue(record, *value.row) == value.text;
   return editor::FieldNumber(record, *value.row) == value.number;
 }
 
-std::string RefusalOf(const FieldValue& value, bool debug) {
+std::string RefusalOf(const GivenValue& value, bool debug) {
   const FieldRow& row = *value.row;
   const std::string refused = Assignment(value) + " refused: ";
   if (!value.problem.empty()) return refused + value.problem;
@@ -110,7 +110,7 @@ std::string RefusalOf(const FieldValue& value, bool debug) {
   return "";
 }
 
-void StoreValue(editor::PlayerRecord& record, const FieldValue& value) {
+void StoreValue(editor::PlayerRecord& record, const GivenValue& value) {
   if (editor::IsTextField(*value.row)) {
     editor::StoreFieldText(record, *value.row, value.text);
   } else {

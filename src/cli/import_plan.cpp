@@ -143,7 +143,7 @@ class Planner {
       if (!entry.contains(row.codeName)) continue;
       std::string kind;
       const std::string typed = TypedValue(row, entry[row.codeName], kind);
-      FieldValue field = ReadFieldValue(row, typed);
+      GivenValue field = ReadFieldValue(row, typed);
       if (!kind.empty()) field.problem = kind;
       if (HoldsValue(now, field)) continue;
       const std::string refusal = RefusalOf(field, debug_);

@@ -42,7 +42,7 @@ int RunSet(CommandContext& context, const platform::Text& databasePath, std::uin
   const editor::PlayerRecord old = editor::DecodeRecord(before);
   const std::string label = RecordLabel(number, old, context.utf8);
 
-  std::vector<FieldValue> values;
+  std::vector<GivenValue> values;
   std::vector<std::string> refusals;
   std::set<const editor::FieldRow*> named;
   for (const Assignment& a : assignments) {
@@ -66,10 +66,10 @@ int RunSet(CommandContext& context, const platform::Text& databasePath, std::uin
   }
 
   editor::PlayerRecord changed = old;
-  for (const FieldValue& value : values) StoreValue(changed, value);
+  for (const GivenValue& value : values) StoreValue(changed, value);
   WriteChange(database, {index, before, editor::EncodeRecord(changed), "set", ""});
   CloseForCommand(database);
-  for (const FieldValue& value : values) {
+  for (const GivenValue& value : values) {
     context.out << ChangeLine(label, *value.row, old, changed, context.utf8) << "\n";
   }
   return 0;

@@ -99,7 +99,7 @@ TEST(FieldValues, EachValueIsCheckedAsItsDialogChecksIt) {
       {"GameName", "", false, ""},
   };
   for (const Case& c : cases) {
-    const FieldValue value = ReadFieldValue(*FieldNamed(c.field), c.value);
+    const GivenValue value = ReadFieldValue(*FieldNamed(c.field), c.value);
     EXPECT_EQ(RefusalOf(value, c.debug), c.refusal) << c.field << "=" << c.value;
   }
 }
