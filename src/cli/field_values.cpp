@@ -3,7 +3,6 @@
 #include "cli/name_text.h"
 #include "platform/toolkit/number_prompt.h"
 #include "platform/utf8_text.h"
-#include "textout/text_helpers.h"
 
 namespace cli {
 
@@ -14,10 +13,6 @@ using editor::FieldRow;
 
 constexpr char kPlayerNumberKey = '3';
 constexpr const char* kToggleValues = "it takes 0, 1, yes or no";
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return textout::UpperText(a) == textout::UpperText(b);
-}
 
 std::string Range(const FieldRow& row) {
   return std::to_string(row.edit.low) + " to " + std::to_string(row.edit.high);
@@ -34,7 +29,7 @@ std::string Assignment(const GivenValue& value) {
 
 const FieldRow* FieldNamed(std::string_view name) {
   for (const FieldRow& row : editor::FieldTable()) {
-    if (SameIgnoringCase(name, row.codeName)) return &row;
+    if (platform::SameIgnoringCase(name, row.codeName)) return &row;
     if (name.size() == 1 && platform::UpperChar(name[0]) == row.key) return &row;
   }
   return nullptr;
@@ -58,9 +53,9 @@ GivenValue ReadFieldValue(const FieldRow& row, std::string_view typed) {
   if (row.edit.dialog == FieldDialog::Toggle) {
     const std::optional<std::int64_t> number =
         typed.empty() ? std::nullopt : platform::WholeNumberValue(typed);
-    if (SameIgnoringCase(typed, "no")) {
+    if (platform::SameIgnoringCase(typed, "no")) {
       value.number = 0;
-    } else if (SameIgnoringCase(typed, "yes")) {
+    } else if (platform::SameIgnoringCase(typed, "yes")) {
       value.number = 1;
     } else if (number) {
       value.number = *number;

@@ -1,6 +1,5 @@
 #include "editor/player_database.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 
@@ -65,10 +64,7 @@ Text DatabaseName(const Editor& editor) {
   const Text& written = editor.DataPathAsWritten;
   const Text& path = editor.DataPath;
   // Compared in place: a search asks for the name twice for every record.
-  const bool sameLine =
-      written.size() == path.size() &&
-      std::equal(written.begin(), written.end(), path.begin(),
-                 [](char a, char b) { return platform::UpperChar(a) == platform::UpperChar(b); });
+  const bool sameLine = platform::SameIgnoringCase(written, path);
   return sameLine ? written + kDatabaseFileName : DatabasePath(editor);
 }
 

@@ -18,6 +18,15 @@ constexpr char UpperChar(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// Equal under UpperChar: how DOS compares names, and the program its words.
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+  }
+  return true;
+}
+
 // The first `max` characters of s: how a text of at most `max` characters is stored.
 inline Text Cut(std::string_view s, std::size_t max = kTextMax) {
   return Text(s.substr(0, std::min(s.size(), max)));

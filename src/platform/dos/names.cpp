@@ -27,7 +27,7 @@ bool ChooseIgnoringCase(const std::vector<std::string>& names, const std::string
                         std::string& found) {
   bool any = false;
   for (const std::string& name : names) {
-    if (!SameNameIgnoringCase(name, component)) continue;
+    if (!SameIgnoringCase(name, component)) continue;
     if (!any || name < found) found = name;
     any = true;
   }
@@ -62,14 +62,6 @@ bool SpellingFromKeptListing(SysCalls& sys, LookUpMemory& memory, const std::str
 }  // namespace
 
 namespace dosimpl {
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
-  }
-  return true;
-}
 
 // "*" is any run of characters, "?" any one; a pattern ending in ".*" also
 // matches a name without an extension, as "KESH.*" finds KESH on DOS.

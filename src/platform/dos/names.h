@@ -33,7 +33,6 @@ namespace dosimpl {
 // The name as DOS sees it: up to the first NUL. Never cut at a length: a cut
 // name is another file's name.
 Text DosName(const Text& name);
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // DOS "*" and "?" matching of one name, any case.
 bool MatchesWildcards(std::string_view pattern, std::string_view name);
 
