@@ -64,36 +64,67 @@ int LockTypeFor(std::uint8_t mode) {
   }
 }
 
-void LockWholeFile(Dos& dos, int fd, int type, const Text& name, Place place) {
+namespace {
+
+// Both locks on fd, without waiting: 0 when they are held, else the errno of
+// the refusal, with neither held then.
+int TryLockWholeFile(Dos& dos, int fd, int type) {
   SysCalls& sys = *dos.sys;
-  const auto refuse = [&](int err) {
-    CloseQuietly(sys, fd);
-    if (HeldElsewhere(err)) Stop(doserr::AccessDenied, place, "open", name, kInUseReason);
-    Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
-  };
   const int flock = (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB;
   int command = kDescriptionLock;
-  if (const int err = SetRecordLock(sys, fd, type, command)) refuse(err);
-  if (dos.locksAreOneKind) return;
+  if (const int err = SetRecordLock(sys, fd, type, command)) return err;
+  if (dos.locksAreOneKind) return 0;
   const int err = SetFlock(sys, fd, flock);
-  if (err == 0 || NoFlockHere(err)) return;
-  if (!HeldElsewhere(err)) refuse(err);
+  if (err == 0 || NoFlockHere(err)) return 0;
+  SetRecordLock(sys, fd, F_UNLCK, command);
+  if (!HeldElsewhere(err)) return err;
 
   // Refused: by another program's flock, or by our own fcntl lock where the
   // system makes the two one kind of lock (the BSDs; NFS and some FUSE file
   // systems, which emulate flock with fcntl locks, when the fcntl lock is a
   // classic process-owned one). Without our fcntl lock only another program
   // can refuse the flock.
-  SetRecordLock(sys, fd, F_UNLCK, command);
-  if (const int again = SetFlock(sys, fd, flock)) refuse(again);
+  if (const int again = SetFlock(sys, fd, flock)) return again;
   const int beside = SetRecordLock(sys, fd, type, command);
-  if (beside == 0) return;  // the other program let go meanwhile: both are held
-  if (!HeldElsewhere(beside)) refuse(beside);
+  if (beside == 0) return 0;  // the other program let go meanwhile: both are held
+  SetFlock(sys, fd, LOCK_UN);
+  if (!HeldElsewhere(beside)) return beside;
   // Our flock refuses our fcntl lock too: one kind of lock here, so the fcntl
   // lock alone keeps every other program out, at this open and the next ones.
-  SetFlock(sys, fd, LOCK_UN);
-  if (const int alone = SetRecordLock(sys, fd, type, command)) refuse(alone);
+  if (const int alone = SetRecordLock(sys, fd, type, command)) return alone;
   dos.locksAreOneKind = true;
+  return 0;
+}
+
+// The pauses before a refused lock is asked again, in microseconds: a few
+// milliseconds in all, no wait for another program. Our own open closed just
+// before can still hold its locks for a moment: while another process looks
+// at our open files (ps, lsof, a monitor reading /proc/PID/fd) the release
+// of a closed file waits for that look to end. A search opens the file once
+// per record, and without a second try met its own last open as "another
+// program" on a busy machine.
+constexpr long kPausesBeforeAskingAgain[] = {200, 1000, 5000};
+
+void PauseFor(SysCalls& sys, long microseconds) {
+  struct timespec pause {};
+  pause.tv_nsec = microseconds * 1000;
+  sys.Nanosleep(&pause);  // a signal cutting it short only asks sooner
+}
+
+}  // namespace
+
+void LockWholeFile(Dos& dos, int fd, int type, const Text& name, Place place) {
+  SysCalls& sys = *dos.sys;
+  int err = TryLockWholeFile(dos, fd, type);
+  for (long pause : kPausesBeforeAskingAgain) {
+    if (err == 0 || !HeldElsewhere(err)) break;
+    PauseFor(sys, pause);
+    err = TryLockWholeFile(dos, fd, type);
+  }
+  if (err == 0) return;
+  CloseQuietly(sys, fd);
+  if (HeldElsewhere(err)) Stop(doserr::AccessDenied, place, "open", name, kInUseReason);
+  Stop(doserr::AccessDenied, place, "lock", name, Reason(err));
 }
 
 }  // namespace platform::dosimpl

@@ -32,6 +32,7 @@ int SysCalls::SetStatusFlags(int fd, int flags) { return ::fcntl(fd, F_SETFL, fl
 int SysCalls::Unlink(const char* path) { return ::unlink(path); }
 int SysCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int SysCalls::Fsync(int fd) { return ::fsync(fd); }
+int SysCalls::Nanosleep(const struct timespec* duration) { return ::nanosleep(duration, nullptr); }
 int SysCalls::ReadDirectory(const char* path, std::vector<std::string>& names) {
   DIR* dir = ::opendir(path);
   if (!dir) return -1;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -39,6 +40,8 @@ class SysCalls {
   virtual int Unlink(const char* path);
   virtual int Rename(const char* from, const char* to);
   virtual int Fsync(int fd);
+  // nanosleep: the short pause before a refused lock is asked again.
+  virtual int Nanosleep(const struct timespec* duration);
   // The names in a directory, "." and ".." left out.
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
 };

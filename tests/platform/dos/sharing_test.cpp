@@ -135,7 +135,9 @@ TEST_F(RecordFiles, WhereBothLocksAreOneKindAnotherProgramsFlockIsStillError5) {
 }
 
 // The flock's faults through the seam: held elsewhere for good, let go
-// between two tries, interrupted, not there on the file system, out of locks.
+// between two tries, still held a moment after our own last close (a process
+// looking at our open files delays the release), interrupted, no BSD locks
+// on the file system, out of locks.
 TEST_F(Faults, FlockFaults) {
   struct Case {
     const char* what;
@@ -143,8 +145,9 @@ TEST_F(Faults, FlockFaults) {
     int code;
   };
   const Case cases[] = {
-      {"held elsewhere", {Call::Flock, 1, EWOULDBLOCK, -1, 2}, 5},
+      {"held elsewhere", {Call::Flock, 1, EWOULDBLOCK, -1, 100}, 5},
       {"let go between two tries", {Call::Flock, 1, EWOULDBLOCK}, 0},
+      {"flock of our last open let go a moment later", {Call::Flock, 1, EWOULDBLOCK, -1, 3}, 0},
       {"interrupted", {Call::Flock, 1, EINTR, -1, 3}, 0},
       {"no BSD locks on this file system", {Call::Flock, 1, EOPNOTSUPP}, 0},
       {"no lock memory left", {Call::Flock, 1, ENOLCK}, 5},
