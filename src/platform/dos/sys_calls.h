@@ -39,6 +39,9 @@ class SysCalls {
   virtual int Unlink(const char* path);
   virtual int Rename(const char* from, const char* to);
   virtual int Fsync(int fd);
+  // A file's permission bits and owner, as a replaced file keeps them.
+  virtual int Fchmod(int fd, mode_t mode);
+  virtual int Fchown(int fd, uid_t owner, gid_t group);
   // The names in a directory, "." and ".." left out.
   virtual int ReadDirectory(const char* path, std::vector<std::string>& names);
 };
