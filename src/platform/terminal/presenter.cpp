@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -85,7 +86,18 @@ void Presenter::Show(const Console& console) {
   Draw();
 }
 
+// Curses clears the resized window from where it last left the cursor (on a
+// terminal without bce, such as screen or tmux, by writing blanks from there),
+// but the cell diff has moved it since: it is brought home first, from where
+// the diff left it, so that the clear starts at the top-left.
 void Presenter::Resized() {
+  if (wire_.cursorKnown) {
+    const int row = std::min(wire_.cursor / kColumns, LINES - 1);
+    const int column = std::min(wire_.cursor % kColumns, COLS - 1);
+    mvcur(row, column, 0, 0);
+    // mvcur writes through stdio, curses' clear straight to the terminal.
+    std::fflush(stdout);
+  }
   Forget(wire_);
   Draw();
 }
