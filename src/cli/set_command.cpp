@@ -68,8 +68,14 @@ int RunSet(CommandContext& context, const platform::Text& databasePath, std::uin
   for (const FieldValue& value : values) StoreValue(changed, value);
   WriteChange(database, {index, before, editor::EncodeRecord(changed), "set", ""});
   CloseForCommand(database);
+  // A field that already held its value is told so, not as a change "5 -> 5".
   for (const FieldValue& value : values) {
-    context.out << ChangeLine(label, *value.row, old, changed, context.utf8) << "\n";
+    if (HoldsValue(old, value)) {
+      context.out << label << ": " << value.row->codeName << " is "
+                  << ShownValue(old, *value.row, context.utf8) << " already\n";
+    } else {
+      context.out << ChangeLine(label, *value.row, old, changed, context.utf8) << "\n";
+    }
   }
   return 0;
 }
