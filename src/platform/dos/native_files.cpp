@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/dos/errors.h"
@@ -125,8 +126,17 @@ std::string ReadNativeFile(Dos& dos, const std::string& path, std::size_t maxByt
     Stop(doserr::AccessDenied, place, "read", path,
          S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file");
   }
+  const auto tooLarge = [&] {
+    Stop(doserr::AccessDenied, place, "read", path,
+         "it is larger than " + std::to_string(maxBytes) + " bytes");
+  };
+  // Refused before a byte is read: a 1 GB file must not cost its first 256 MB.
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    CloseQuietly(sys, fd);
+    tooLarge();
+  }
   std::string bytes;
-  // One byte past the bound tells a file that is too large from one that fits.
+  // One byte past the bound tells a file that grew meanwhile from one that fits.
   while (bytes.size() <= maxBytes) {
     HonourEndSignals(dos);
     const std::size_t at = bytes.size();
@@ -141,10 +151,7 @@ std::string ReadNativeFile(Dos& dos, const std::string& path, std::size_t maxByt
     if (n == 0) break;
   }
   CloseQuietly(sys, fd);
-  if (bytes.size() > maxBytes) {
-    Stop(doserr::AccessDenied, place, "read", path,
-         "it is larger than " + std::to_string(maxBytes) + " bytes");
-  }
+  if (bytes.size() > maxBytes) tooLarge();
   return bytes;
 }
 

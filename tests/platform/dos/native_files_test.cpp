@@ -52,6 +52,23 @@ TEST_F(NativeFiles, RefusesWhatCannotBeReadWhole) {
   }
 }
 
+// A file past the bound is refused by its size, before any of it is read.
+TEST_F(NativeFiles, AFileTooLargeIsRefusedUnread) {
+  WriteBytes("huge.json", "");
+  fs::resize_file("huge.json", std::uintmax_t{1} << 30);
+  FaultySysCalls counting;
+  dos.sys = &counting;
+  try {
+    ReadNativeFile(dos, "huge.json", std::size_t{256} << 20, here);
+    ADD_FAILURE() << "a file of 1 GB was read";
+  } catch (const IoStop& stop) {
+    EXPECT_EQ(stop.code(), 5);
+    EXPECT_EQ(stop.reason(), "it is larger than 268435456 bytes");
+  }
+  EXPECT_EQ(counting.Count(Call::Read), 0);
+  dos.sys = &RealSysCalls();
+}
+
 TEST_F(NativeFiles, ReplacesOrMakesTheFileWhole) {
   ReplaceNativeFile(dos, "new.json", "first", here);
   EXPECT_EQ(ReadBytes("new.json"), "first");
