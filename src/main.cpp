@@ -11,8 +11,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (cli::ChooseRun(args) == cli::Run::CommandLine) return cli::RunCommandProgram(argv);
   return platform::RunOnTerminal(
-      argc, argv, [](platform::Machine& machine, const std::vector<std::string>& screenArgs) {
+      argc, argv,
+      [](platform::Machine& machine, const std::vector<std::string>& screenArgs) {
         editor::Editor editor(machine);
         return editor::RunEditor(editor, screenArgs);
-      });
+      },
+      cli::NoCommandLine(args));
 }

@@ -32,6 +32,8 @@ inline void RemoveTestDir(const fs::path& dir) {
   std::error_code ec;
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
   for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+    // permissions follows a link: one to /dev/null would change the device's bits.
+    if (entry.is_symlink(ec)) continue;
     fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
   }
   fs::remove_all(dir, ec);

@@ -252,6 +252,21 @@ int Dispatch(CommandContext& context, const Commands& c, const Arguments& a) {
   return RunImport(context, path, a.file, a.dryRun, a.debug);
 }
 
+// Whether standard output took everything; if not, it is said, and whether
+// the command's changes were made all the same (status 1 otherwise means
+// that nothing was written).
+bool OutputWritten(CommandContext& context) {
+  context.out.flush();
+  if (context.out) return true;
+  context.err << "plyedit: the output could not be written"
+              << (context.journal.made > 0
+                      ? "; the changes it tells of were made all the same (plyedit history lists "
+                        "them)"
+                      : "")
+              << "\n";
+  return false;
+}
+
 void Report(CommandContext& context, const CommandError& error) {
   for (const std::string& line : error.lines()) context.err << line << "\n";
   if (error.status() == kExitUsage) context.err << kTryHelp << "\n";
@@ -276,9 +291,11 @@ static int RunCommands(const std::vector<std::string>& args, CommandContext& con
     try {
       app.parse(reversed);
     } catch (const CLI::CallForHelp& help) {
-      return app.exit(help, context.out, context.err);
+      status = app.exit(help, context.out, context.err);
+      return OutputWritten(context) ? status : kExitError;
     } catch (const CLI::CallForVersion& version) {
-      return app.exit(version, context.out, context.err);
+      status = app.exit(version, context.out, context.err);
+      return OutputWritten(context) ? status : kExitError;
     } catch (const CLI::ParseError& e) {
       throw CommandError("plyedit: " + platform::Printable(e.what()), kExitUsage);
     }
@@ -293,12 +310,7 @@ static int RunCommands(const std::vector<std::string>& args, CommandContext& con
     context.err << "plyedit: " << e.what() << "\n";
     return kExitError;
   }
-  context.out.flush();
-  if (!context.out) {
-    context.err << "plyedit: the output could not be written\n";
-    return kExitError;
-  }
-  return status;
+  return OutputWritten(context) ? status : kExitError;
 }
 
 // Whatever way a command ends, the changes it could not journal are said last.

@@ -66,9 +66,11 @@ int RunExport(CommandContext& context, const platform::Text& databasePath, Expor
     context.out << text;
     return 0;
   }
-  if (platform::IsSameFile(context.dos, file, contents.hostPath)) {
+  // A twin in another case would be found in the database's place next time.
+  if (platform::StandsForFile(context.dos, file, contents.hostPath)) {
     throw CommandError("plyedit: " + platform::Printable(file) +
-                       " is the database itself; the export was not written");
+                       " is the database itself, or its name in another case; the export was "
+                       "not written");
   }
   platform::ReplaceNativeFile(context.dos, file, text, kWriteExport);
   return 0;

@@ -8,7 +8,9 @@
 namespace cli {
 
 // The document; a CommandError "plyedit: NAME: bad JSON at line L, column C:
-// what was wrong" when the text is no JSON (invalid UTF-8 included).
+// what was wrong" when the text is no JSON (invalid UTF-8 included), and "bad
+// JSON at records[0].GoldCoins: ..." for JSON that no export can be: a key
+// given twice in one object, nesting past a bound, a number beyond a double.
 nlohmann::json ParseExport(std::string_view text, const std::string& name);
 
 // Line and column (from 1) of the byte at offset in text.

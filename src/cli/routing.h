@@ -19,4 +19,9 @@ enum class Run { Screen, CommandLine };
 // args: the command line after the program's name.
 Run ChooseRun(const std::vector<std::string>& args);
 
+// For a first word that is neither /DEBUG nor a command (a command mistyped in
+// a script: "exprot"), the line that says so when the screen it asks for
+// cannot run; empty for every other way the screen is asked for.
+std::string NoCommandLine(const std::vector<std::string>& args);
+
 }  // namespace cli

@@ -69,8 +69,15 @@ int RunSet(CommandContext& context, const platform::Text& databasePath, std::uin
   for (const GivenValue& value : values) StoreValue(changed, value);
   WriteChange(database, {index, before, editor::EncodeRecord(changed), "set", ""});
   CloseForCommand(database);
+  // A field that already held its value is told so, not as a change "5 -> 5".
   for (const GivenValue& value : values) {
-    context.out << ChangeLine(label, *value.row, old, changed, context.utf8) << "\n";
+    if (HoldsValue(old, value)) {
+      context.out << label << ": " << value.row->codeName << " is "
+                  << editor::FieldValueText(editor::FieldValueOf(old, *value.row), context.utf8)
+                  << " already\n";
+    } else {
+      context.out << ChangeLine(label, *value.row, old, changed, context.utf8) << "\n";
+    }
   }
   return 0;
 }

@@ -33,7 +33,35 @@ const JournalEntry* LaterChangeThatLeft(const std::vector<JournalEntry>& entries
   return found;
 }
 
+// The tag of the run that made an entry: ids are TIME-TAG-N.
+std::string RunTagOf(const std::string& id) {
+  const std::size_t first = id.find('-');
+  const std::size_t last = id.rfind('-');
+  if (first == std::string::npos || last <= first) return "";
+  return id.substr(first + 1, last - first - 1);
+}
+
 }  // namespace
+
+std::vector<const JournalEntry*> UndoneTogether(const std::vector<JournalEntry>& entries,
+                                                const JournalEntry& target) {
+  std::vector<const JournalEntry*> together{&target};
+  constexpr const char* kImport = "import";
+  const std::string run = RunTagOf(target.id);
+  if (target.command != kImport || run.empty()) return together;
+  std::set<std::string> undone;
+  for (const JournalEntry& e : entries) {
+    if (!e.undoes.empty()) undone.insert(e.undoes);
+  }
+  auto it = entries.rbegin();
+  while (it != entries.rend() && &*it != &target) ++it;
+  for (++it; it != entries.rend(); ++it) {
+    if (it->database != target.database) continue;
+    if (it->command != kImport || RunTagOf(it->id) != run) break;
+    if (undone.count(it->id) == 0) together.push_back(&*it);
+  }
+  return together;
+}
 
 const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries,
                                    const std::string& database,

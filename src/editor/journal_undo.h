@@ -19,6 +19,14 @@ const JournalEntry* FindUndoTarget(const std::vector<JournalEntry>& entries,
                                    const std::string& database,
                                    const std::set<std::string>& passedOver = {});
 
+// What one undo puts back for target: target alone, or, for an import, every
+// write of that import not yet undone, newest first (target is the first).
+// An import holds the database's exclusive open for all of its writes, so
+// they stand one after another among the entries of that database, all made
+// by one run; an undo of a bad import gives the whole import back.
+std::vector<const JournalEntry*> UndoneTogether(const std::vector<JournalEntry>& entries,
+                                                const JournalEntry& target);
+
 enum class UndoVerdict {
   PutBack,   // the record holds the entry's "after" bytes: its "before" bytes go back
   NotThere,  // it holds the "before" bytes: the write never landed or was put back

@@ -13,9 +13,11 @@
 
 namespace platform {
 
-int RunOnTerminal(int argc, char** argv, const TerminalProgram& program) {
+int RunOnTerminal(int argc, char** argv, const TerminalProgram& program,
+                  const std::string& withoutTerminal) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "plyedit: standard input and output must be a terminal\n");
+    if (!withoutTerminal.empty()) std::fprintf(stderr, "%s\n", withoutTerminal.c_str());
     return 1;
   }
   IgnoreFileSizeSignal();

@@ -23,6 +23,8 @@ using TerminalProgram = std::function<int(Machine& machine, const std::vector<st
 // A crash (SIGSEGV, SIGABRT ...) gives the terminal back and dies of its signal.
 // Every way out that gets as far as the program ends with the machine's
 // end-of-run lines on standard error, after the terminal is restored.
-int RunOnTerminal(int argc, char** argv, const TerminalProgram& program);
+// withoutTerminal, when not empty, is a line said after the one that there is no terminal.
+int RunOnTerminal(int argc, char** argv, const TerminalProgram& program,
+                  const std::string& withoutTerminal = "");
 
 }  // namespace platform

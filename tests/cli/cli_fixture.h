@@ -77,8 +77,10 @@ class CliFixture : public editor::testing::EditorFixture {
     WriteConfiguration(dir.string() + "/\r\n");
   }
 
-  Ran Run(std::vector<std::string> args, const std::string& input = "") {
+  // outputFails: standard output takes nothing, as /dev/full or a closed pipe.
+  Ran Run(std::vector<std::string> args, const std::string& input = "", bool outputFails = false) {
     std::ostringstream out, err;
+    if (outputFails) out.setstate(std::ios::badbit);
     std::istringstream in(input);
     // Each run a process of its own, as main makes it: its own ids, the
     // fixture's clock.

@@ -35,6 +35,32 @@ TEST_F(CommandLine, HelpListsEveryCommandOnStandardOutput) {
   }
 }
 
+// Output that cannot be written (a full disk, /dev/full) is an error, said on
+// standard error, and a change that was made all the same is said to be made:
+// status 1 otherwise tells a script that nothing was written.
+TEST_F(CommandLine, OutputThatCannotBeWrittenIsAnError) {
+  const std::string lost = "plyedit: the output could not be written\n";
+  const std::string made =
+      "plyedit: the output could not be written; the changes it tells of were made all the same "
+      "(plyedit history lists them)\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+    int gems;  // record 1's Gems afterwards
+  };
+  for (const Case& c : std::vector<Case>{{{"--help"}, lost, 0},
+                                         {{"--version"}, lost, 0},
+                                         {{"list"}, lost, 0},
+                                         {{"set", "1", "Gems=5"}, made, 5},
+                                         {{"undo", "--dry-run"}, lost, 5},
+                                         {{"undo"}, made, 0}}) {
+    const Ran ran = Run(c.args, "", true);
+    EXPECT_EQ(ran.status, 1) << c.args.front();
+    EXPECT_EQ(ran.err, c.err) << c.args.front();
+    EXPECT_EQ(RecordBytesAt(0)[89], c.gems) << c.args.front();
+  }
+}
+
 TEST_F(CommandLine, VersionIsTheProgramsNameAndVersion) {
   for (const char* flag : {"-V", "--version"}) {
     const Ran ran = Run({flag});

@@ -91,18 +91,26 @@ TEST_F(ExportCommand, AnExportThatCannotBeWrittenLeavesNothingHalfWritten) {
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 
-// A backup written over the database would lose every player.
-TEST_F(ExportCommand, NeverOverTheDatabaseItself) {
+// A backup written over the database would lose every player; one written
+// beside it under its name in another case would be found in its place next
+// time (the screen and the commands would edit the export as the database).
+TEST_F(ExportCommand, NeverOverTheDatabaseItselfNorItsTwinInCase) {
   const std::vector<std::uint8_t> before = DatabaseBytes();
   fs::create_symlink(DatabaseFile(), dir / "players.json");
-  for (const std::string& target : {DatabaseFile().string(), (dir / "." / "KESHPLAY.DAT").string(),
-                                    std::string("players.json")}) {
+  for (const std::string& target :
+       {DatabaseFile().string(), (dir / "." / "KESHPLAY.DAT").string(), std::string("players.json"),
+        (dir / "keshplay.dat").string(), (dir / "Keshplay.Dat").string()}) {
     const Ran ran = Run({"export", target});
     EXPECT_EQ(ran.status, 1) << target;
-    EXPECT_EQ(ran.err,
-              "plyedit: " + target + " is the database itself; the export was not written\n");
+    EXPECT_EQ(ran.err, "plyedit: " + target +
+                           " is the database itself, or its name in another case; the export was "
+                           "not written\n");
     EXPECT_EQ(DatabaseBytes(), before) << target;
   }
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"KESHPLAY.DAT", "PLYEDIT.CFG", "players.json"}));
 }
 
 }  // namespace

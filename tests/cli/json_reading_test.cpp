@@ -45,6 +45,47 @@ TEST(JsonReading, BadJsonNamesItsLineAndColumn) {
   EXPECT_EQ(ErrorOf("{\"format\": 1}"), "parsed");
 }
 
+// JSON no export can be is refused by its place in the document: nesting that
+// would exhaust the stack of any walk over it, a key given twice (which value
+// is meant?), a number beyond a double.
+TEST(JsonReading, JsonNoExportCanBeIsToldByItsPlace) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  struct Case {
+    std::string text;
+    std::string line;
+  };
+  for (const Case& c : std::vector<Case>{
+           {nested(300000),
+            "plyedit: backup.json: bad JSON at [0][0][0][0]...: nested deeper than 32 levels"},
+           {"{\"records\": [{\"GoldCoins\": " + nested(100000) + "}]}",
+            "plyedit: backup.json: bad JSON at records[0].GoldCoins[0]...: nested deeper than 32 "
+            "levels"},
+           {nested(33),
+            "plyedit: backup.json: bad JSON at [0][0][0][0]...: nested deeper than 32 "
+            "levels"},
+           {"{\"records\": [{}, {\"GoldCoins\": 1, \"Gems\": 2, \"GoldCoins\": 3}]}",
+            "plyedit: backup.json: bad JSON at records[1]: \"GoldCoins\" is given more than once"},
+           {"{\"format\": \"plyedit-export\", \"form\\u0061t\": \"x\"}",
+            "plyedit: backup.json: bad JSON: \"format\" is given more than once"},
+           {"{\"records\": [{\"GoldCoins\": 1e400}]}",
+            "plyedit: backup.json: bad JSON at records[0].GoldCoins: the number 1e400 is too "
+            "large"},
+           {"[1, [2, -1e999]]",
+            "plyedit: backup.json: bad JSON at [1][1]: the number -1e999 is too large"},
+       }) {
+    EXPECT_EQ(ErrorOf(c.text), c.line) << c.text.substr(0, 80);
+  }
+  // As deep as the bound, keys alike in different objects, a large double: all JSON an edit may
+  // give.
+  for (const std::string& text :
+       {nested(32), std::string("[{\"a\": 1}, {\"a\": 2}, {\"b\": {\"a\": 3}}]"),
+        std::string("[1e308, -9223372036854775809, 18446744073709551616]")}) {
+    EXPECT_EQ(ErrorOf(text), "parsed") << text.substr(0, 80);
+  }
+}
+
 TEST(JsonReading, PositionsCountLinesAndColumnsFromOne) {
   const std::string text = "ab\ncd\n";
   struct Case {

@@ -47,5 +47,26 @@ TEST(Routing, TheFirstArgumentChoosesTheScreenOrTheCommandLine) {
   }
 }
 
+// Only a first word that asks for the screen without being its switch is a
+// mistyped command; the line names it printably and lists the commands.
+TEST(Routing, AWordThatIsNoCommandIsSaid) {
+  const std::string commands =
+      "\" is no command, so the full-screen editor was asked for; the commands are list, show, "
+      "export, set, reset, delete, import, history or undo";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, ""},
+      {{"/DEBUG"}, ""},
+      {{"/Debug", "lsit"}, ""},
+      {{"list"}, ""},
+      {{"--frobnicate"}, ""},
+      {{"exprot", "backup.json"}, "plyedit: \"exprot" + commands},
+      {{"LIST"}, "plyedit: \"LIST" + commands},
+      {{"a\x1b[2Jb"}, "plyedit: \"a\\x1B[2Jb" + commands},
+  };
+  for (const auto& [args, line] : cases) {
+    EXPECT_EQ(NoCommandLine(args), line) << (args.empty() ? "(none)" : args.front());
+  }
+}
+
 }  // namespace
 }  // namespace cli::testing

@@ -40,6 +40,24 @@ TEST_F(SetCommand, ChangesTheFieldsAndWritesTheRecordOnce) {
   EXPECT_EQ(DatabaseBytes(), expected);
 }
 
+// A value the field holds already is told as such, never as a change "5 -> 5".
+TEST_F(SetCommand, AValueTheFieldHoldsAlreadyIsToldAsNoChange) {
+  const std::vector<std::uint8_t> before = DatabaseBytes();
+  const Ran same = Run({"set", "1", "GoldCoins= 1250000 ", "G=yes", "GameName=`!Thorn`%weaver"});
+  ASSERT_EQ(same.status, 0) << same;
+  EXPECT_EQ(same.out,
+            "record 1 (Thornweaver): GoldCoins is 1250000 already\n"
+            "record 1 (Thornweaver): FairyRescue is 1 already\n"
+            "record 1 (Thornweaver): GameName is \"`!Thorn`%weaver\" already\n");
+  EXPECT_EQ(DatabaseBytes(), before);
+
+  const Ran mixed = Run({"set", "1", "A=1250000", "Gems=58"});
+  ASSERT_EQ(mixed.status, 0) << mixed;
+  EXPECT_EQ(mixed.out,
+            "record 1 (Thornweaver): GoldCoins is 1250000 already\n"
+            "record 1 (Thornweaver): Gems 0 -> 58\n");
+}
+
 TEST_F(SetCommand, EveryRefusalIsToldAndNothingIsWritten) {
   const std::vector<std::uint8_t> before = DatabaseBytes();
   const Ran ran = Run({"set", "1", "MaxHitPoints=16001", "Gems=12", "GameName=\u2603",

@@ -160,6 +160,79 @@ TEST_F(UndoCommand, AChangeThatNeverLandedIsPassedOver) {
   EXPECT_EQ(DatabaseBytes(), before);
 }
 
+// A bad import is got back with one undo: every record it wrote, and only
+// those; the import before it and the change before that stay for the next undos.
+TEST_F(UndoCommand, AnImportIsUndoneWhole) {
+  ASSERT_EQ(Run({"set", "3", "Gems=9"}).status, 0);
+  const std::vector<std::uint8_t> afterSet = DatabaseBytes();
+  ASSERT_EQ(Run({"export", "backup.json"}).status, 0);
+  const auto importWithGems = [this](const std::string& from, const std::string& to) {
+    std::vector<std::uint8_t> bytes = ReadFileBytes(dir / "backup.json");
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+      text.replace(at, from.size(), to);
+    }
+    WriteFileBytes(dir / "edited.json", std::vector<std::uint8_t>(text.begin(), text.end()));
+    return Run({"import", "edited.json"});
+  };
+  ASSERT_EQ(importWithGems("\"Gems\": 9", "\"Gems\": 10").status, 0);
+  const std::vector<std::uint8_t> afterFirstImport = DatabaseBytes();
+  ASSERT_EQ(importWithGems("\"Gems\": 0", "\"Gems\": 44").out,
+            "record 1 (Thornweaver): Gems 0 -> 44\n"
+            "record 2 (Lady Falconer): Gems 0 -> 44\n"
+            "record 3 (* DELETED *): Gems 10 -> 9\n"
+            "imported: 3 records changed\n");
+
+  const Ran dry = Run({"undo", "--dry-run"});
+  EXPECT_EQ(dry.status, 0) << dry;
+  EXPECT_EQ(dry.out,
+            "record 3 (* DELETED *): the import of 2024-05-01T10:15:00Z would be put back: Gems: "
+            "9 -> 10\n"
+            "record 2 (Lady Falconer): the import of 2024-05-01T10:15:00Z would be put back: "
+            "Gems: 44 -> 0\n"
+            "record 1 (Thornweaver): the import of 2024-05-01T10:15:00Z would be put back: Gems: "
+            "44 -> 0\n"
+            "dry run: 3 records would be put back; nothing was written\n");
+  const Ran ran = Run({"undo"});
+  EXPECT_EQ(ran.status, 0) << ran;
+  EXPECT_EQ(ran.out,
+            "record 3 (* DELETED *): the import of 2024-05-01T10:15:00Z put back: Gems: 9 -> 10\n"
+            "record 2 (Lady Falconer): the import of 2024-05-01T10:15:00Z put back: Gems: 44 -> "
+            "0\n"
+            "record 1 (Thornweaver): the import of 2024-05-01T10:15:00Z put back: Gems: 44 -> 0\n"
+            "undone: 3 records put back\n");
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(DatabaseBytes(), afterFirstImport);
+
+  const Ran older = Run({"undo"});
+  EXPECT_EQ(older.out,
+            "record 3 (* DELETED *): the import of 2024-05-01T10:15:00Z put back: Gems: 10 -> 9\n");
+  EXPECT_EQ(DatabaseBytes(), afterSet);
+}
+
+// One record of the import changed since by the module: the import is not
+// put back in part; every record that stands in the way is named.
+TEST_F(UndoCommand, AnImportIsNotUndoneInPart) {
+  ASSERT_EQ(Run({"export", "backup.json"}).status, 0);
+  std::vector<std::uint8_t> bytes = ReadFileBytes(dir / "backup.json");
+  std::string text(bytes.begin(), bytes.end());
+  for (int i = 0; i < 3; ++i) text.replace(text.find("\"Gems\": 0"), 9, "\"Gems\": 44");
+  WriteFileBytes(dir / "edited.json", std::vector<std::uint8_t>(text.begin(), text.end()));
+  ASSERT_EQ(Run({"import", "edited.json"}).status, 0);
+  std::vector<std::uint8_t> changed = DatabaseBytes();
+  changed[102 + 93] = 77;  // the module's gold in record 2
+  WriteFileBytes(DatabaseFile(), changed);
+  const Ran ran = Run({"undo"});
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err,
+            "plyedit: cannot undo: record 2 (Lady Falconer) was changed since the import of "
+            "2024-05-01T10:15:00Z: GoldCoins: 2000000000 -> 2000000077; by another program (the "
+            "game module, most likely) or a change not journaled\n"
+            "plyedit: nothing was written\n");
+  EXPECT_EQ(DatabaseBytes(), changed);
+}
+
 // A copy of the database elsewhere holds the same bytes: an entry made for
 // one file is never written into another.
 TEST_F(UndoCommand, AChangeIsOnlyEverPutBackIntoItsOwnDatabase) {

@@ -10,8 +10,8 @@
 // "ch:scan" (a pasted character as "pch", a click as "ccolumn,row"). Keys: q ends (0), s stops with
 // an I/O error 5, k ends keeping the screen (rows 1-12), r ends restoring it, R restores it and
 // goes on, p pauses 1500 ms, c hides or shows the cursor, b makes it a block, ! fails,
-// "." changes nothing, j counts a line said at the end of the run. With a file name as the first argument every key is
-// also appended to that file as "ch scan" (pasted: "ch scan pasted", a click:
+// "." changes nothing, j counts a line said at the end of the run. With a file name as the first
+// argument every key is also appended to that file as "ch scan" (pasted: "ch scan pasted", a click:
 // "0 0 click column row").
 #include <cstdio>
 #include <deque>

@@ -123,11 +123,17 @@ for args in "list" "show 3" "export" "list --format json"; do
 done
 e2e_note "no terminal codes in any output"
 
-# The screen's rule is as it was: /DEBUG, or any word that is no command, is the screen.
-for args in "/DEBUG" "/debug list" "Xyzzy"; do
+# The screen's rule is as it was: /DEBUG, or any word that is no command, is
+# the screen; a word that is no command (mistyped in a script) is said too.
+for args in "/DEBUG" "/debug list" "Xyzzy" "exprot backup.json"; do
   # shellcheck disable=SC2086
   plyedit $args
   expect_status 1 "$args without a terminal"
-  e2e_expect_eq "$err" "plyedit: standard input and output must be a terminal" "$args"
+  expected="plyedit: standard input and output must be a terminal"
+  case $args in
+    /*) ;;
+    *) expected+=$'\n'"plyedit: \"${args%% *}\" is no command, so the full-screen editor was asked for; the commands are list, show, export, set, reset, delete, import, history or undo" ;;
+  esac
+  e2e_expect_eq "$err" "$expected" "$args"
 done
-e2e_note "/DEBUG and other words still ask for the screen"
+e2e_note "/DEBUG and other words still ask for the screen, a word that is no command said"

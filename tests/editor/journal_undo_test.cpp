@@ -46,6 +46,49 @@ JournalEntry Elsewhere(JournalEntry e) {
   return e;
 }
 
+// The writes of one import are undone together: those of the same run that
+// stand before it among the database's entries, passing over another
+// database's, stopping at another run or another command.
+TEST(Undo, AnImportIsUndoneWithEveryWriteOfItsRun) {
+  const auto import = [](const char* id, std::uint32_t record) {
+    return Entry(id, record, 1, 2, "import");
+  };
+  const JournalEntry earlier = import("20240501T101500Z-7-1", 1);
+  const JournalEntry first = import("20240501T101501Z-9-1", 1);
+  const JournalEntry second = import("20240501T101501Z-9-2", 2);
+  const JournalEntry third = import("20240501T101502Z-9-3", 3);
+  const JournalEntry set = Entry("20240501T101500Z-8-1", 4, 1, 2);
+  struct Case {
+    const char* what;
+    std::vector<JournalEntry> entries;
+    std::vector<std::string> together;  // newest first, the target first
+  };
+  const Case cases[] = {
+      {"the whole run", {earlier, first, second, third}, {third.id, second.id, first.id}},
+      {"another database's entry between",
+       {set, first, Elsewhere(import("20240501T101501Z-3-1", 9)), second, third},
+       {third.id, second.id, first.id}},
+      {"a write already undone left out",
+       {first, second, third, UndoOf(second)},
+       {third.id, first.id}},
+      {"a set stands before it", {first, set, second, third}, {third.id, second.id}},
+  };
+  for (const Case& c : cases) {
+    const JournalEntry* target = nullptr;
+    for (const JournalEntry& e : c.entries) {
+      if (e.id == third.id) target = &e;
+    }
+    ASSERT_NE(target, nullptr) << c.what;
+    std::vector<std::string> together;
+    for (const JournalEntry* e : UndoneTogether(c.entries, *target)) together.push_back(e->id);
+    EXPECT_EQ(together, c.together) << c.what;
+  }
+  // Any other command is undone alone.
+  const std::vector<JournalEntry> sets = {Entry("20240501T101500Z-9-1", 1, 1, 2),
+                                          Entry("20240501T101500Z-9-2", 2, 1, 2)};
+  ASSERT_EQ(UndoneTogether(sets, sets.back()).size(), 1u);
+}
+
 TEST(Undo, TakesTheNewestEntryNotUndoneAndNotItselfAnUndo) {
   const JournalEntry a = Entry("a1", 1, 1, 2), b = Entry("b2", 2, 1, 2);
   struct Case {

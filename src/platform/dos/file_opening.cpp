@@ -99,7 +99,8 @@ int OpenUnchecked(SysCalls& sys, const std::string& hostPath, int flags, const T
     }
     // A lease another program holds (a file server's) refuses an open that does not wait.
     if (err == EAGAIN || err == EWOULDBLOCK) {
-      Stop(doserr::AccessDenied, place, operation, NameForReport(sys, hostPath, name), kInUseReason);
+      Stop(doserr::AccessDenied, place, operation, NameForReport(sys, hostPath, name),
+           kInUseReason);
     }
     StopErrno(err, Doing::Open, place, operation, NameForReport(sys, hostPath, name));
   }

@@ -18,11 +18,15 @@ namespace platform {
 std::string ReadNativeFile(Dos& dos, const std::string& path, std::size_t maxBytes, Place place);
 
 // The file afterwards holds exactly bytes, or, after a stop, what it held
-// before (a file that was not there is not made).
+// before (a file that was not there is not made). A file that is there keeps
+// its permission bits (and, for root, its owner), and a link to it stays a
+// link; a directory, a pipe, a device, a read-only file or a link to nothing
+// is refused with a stop and left as it is.
 void ReplaceNativeFile(Dos& dos, const std::string& path, std::string_view bytes, Place place);
 
-// Whether the two paths name one file that is there (the same device and
-// inode, whatever links or spellings lead to it).
-bool IsSameFile(Dos& dos, const std::string& a, const std::string& b);
+// Whether path names the file existing, whatever links or spellings lead to
+// it, or a name beside it that differs only in case: one the program's
+// case-blind look-up of existing's name could take in its place.
+bool StandsForFile(Dos& dos, const std::string& path, const std::string& existing);
 
 }  // namespace platform

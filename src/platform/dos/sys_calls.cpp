@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,8 @@ int SysCalls::SetStatusFlags(int fd, int flags) { return ::fcntl(fd, F_SETFL, fl
 int SysCalls::Unlink(const char* path) { return ::unlink(path); }
 int SysCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int SysCalls::Fsync(int fd) { return ::fsync(fd); }
+int SysCalls::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int SysCalls::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 int SysCalls::Nanosleep(const struct timespec* duration) { return ::nanosleep(duration, nullptr); }
 int SysCalls::ReadDirectory(const char* path, std::vector<std::string>& names) {
   DIR* dir = ::opendir(path);

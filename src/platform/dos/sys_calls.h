@@ -40,6 +40,9 @@ class SysCalls {
   virtual int Unlink(const char* path);
   virtual int Rename(const char* from, const char* to);
   virtual int Fsync(int fd);
+  // A file's permission bits and owner, as a replaced file keeps them.
+  virtual int Fchmod(int fd, mode_t mode);
+  virtual int Fchown(int fd, uid_t owner, gid_t group);
   // nanosleep: the short pause before a refused lock is asked again.
   virtual int Nanosleep(const struct timespec* duration);
   // The names in a directory, "." and ".." left out.

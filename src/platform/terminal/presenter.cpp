@@ -1,16 +1,25 @@
 #include "platform/terminal/presenter.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "platform/terminal/curses.h"
+#include "platform/terminal/signal_guard.h"
 
 namespace platform {
 
 namespace {
+
+// How long a terminal may take to accept output once the program is to end,
+// and the part written at a time then (below what a terminal that polls
+// writable always has room for).
+constexpr int kEndingWaitMs = 500;
+constexpr std::size_t kEndingPart = 128;
 
 // Curses' own drawing: afterwards the cells are sent afresh.
 void DrawTooSmallNotice() {
@@ -41,7 +50,17 @@ void SendToTerminal(const std::string& bytes) {
   std::fflush(stdout);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    std::size_t part = bytes.size() - done;
+    // Once the program is to end, a terminal that reads nothing (a frozen
+    // connection) must not keep it from ending: it gets what it takes within
+    // a short while, in parts small enough that a write it has room for
+    // never blocks, and the rest is dropped.
+    if (SignalGuard::EndSignal() != 0) {
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&out, 1, kEndingWaitMs) <= 0 || (out.revents & POLLOUT) == 0) return;
+      part = std::min(part, kEndingPart);
+    }
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, part);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
@@ -85,7 +104,18 @@ void Presenter::Show(const Console& console) {
   Draw();
 }
 
+// Curses clears the resized window from where it last left the cursor (on a
+// terminal without bce, such as screen or tmux, by writing blanks from there),
+// but the cell diff has moved it since: it is brought home first, from where
+// the diff left it, so that the clear starts at the top-left.
 void Presenter::Resized() {
+  if (wire_.cursorKnown) {
+    const int row = std::min(wire_.cursor / kColumns, LINES - 1);
+    const int column = std::min(wire_.cursor % kColumns, COLS - 1);
+    mvcur(row, column, 0, 0);
+    // mvcur writes through stdio, curses' clear straight to the terminal.
+    std::fflush(stdout);
+  }
   Forget(wire_);
   Draw();
 }

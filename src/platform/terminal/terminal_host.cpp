@@ -238,9 +238,14 @@ void TerminalHost::Impl::HeedSignals() {
 }
 
 void TerminalHost::Impl::ReadKeys() {
+  // Keys are read with the end signals held; the redraw of a resize may wait
+  // on a terminal that reads nothing, so they are let through meanwhile, and
+  // one that comes ends the wait.
   const auto resized = [this] {
+    signals.LetThrough();
     presenter->Resized();
     keys.Showing(presenter->View());
+    signals.Hold();
   };
   if (!keys.ReadAvailable(resized)) throw TerminalSignal(SIGHUP);
 }

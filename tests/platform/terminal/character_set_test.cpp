@@ -105,17 +105,19 @@ TEST(TerminalGlyphs, OutsideUtf8TheFrameIsDrawnInTheAlternateSet) {
     wchar_t drawn;  // the alternate set's letter, or the ASCII stand-in
     bool alternate;
   };
+  // The table in rows of four.
+  // clang-format off
   const Case cases[] = {
       {0xC9, L'l', true},  {0xBB, L'k', true},  {0xC8, L'm', true},  {0xBC, L'j', true},
       {0xCD, L'q', true},  {0xBA, L'x', true},  {0xC4, L'q', true},  {0xB3, L'x', true},
       {0xDA, L'l', true},  {0xCE, L'n', true},  {0xC3, L't', true},  {0xB4, L'u', true},
       {0xC2, L'w', true},  {0xC1, L'v', true},  {0xB1, L'a', true},  {0xF8, L'f', true},
-      {0xF1, L'g', true},  {0xE3, L'{', true},  {0xDB, L'#', false},  // xterm's set has no block:
-                                                                      // its stand-in
-      {0x10, L'>', false},                                            // nor arrows
-      {0xFE, L'#', false},  // nor the square of the close icon
+      {0xF1, L'g', true},  {0xE3, L'{', true},
+      // xterm's set has no block (its stand-in), nor arrows, nor the square of the close icon.
+      {0xDB, L'#', false}, {0x10, L'>', false}, {0xFE, L'#', false},
       {'A', L'A', false},  {0x82, L'e', false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const wchar_t glyph = glyphs.glyph[c.byte];
     EXPECT_EQ(IsAlternateGlyph(glyph), c.alternate) << "byte 0x" << std::hex << int(c.byte);
