@@ -84,7 +84,9 @@ TEST_F(NativeFiles, AReplacedFileKeepsItsBitsItsOwnerAndItsLinks) {
   WriteBytes("private.json", "old");
   ASSERT_EQ(::chmod("private.json", 0640), 0);
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chown("private.json", 65534, 65534), 0);
+  if (root) {
+    ASSERT_EQ(::chown("private.json", 65534, 65534), 0);
+  }
   ReplaceNativeFile(dos, "private.json", "new", here);
   struct stat st {};
   ASSERT_EQ(::stat("private.json", &st), 0);
