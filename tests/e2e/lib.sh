@@ -368,6 +368,15 @@ e2e_write_sample() {
   "$sample" "$2" >/dev/null || e2e_fail "the sample writer failed"
 }
 
+# e2e_write_large_sample PROGRAM DIR RECORDS: the sample players, then empty
+# records up to RECORDS (a sparse file: a long search, little disk), and a
+# copy of it as $E2E_DIR/before.dat to compare with at the end.
+e2e_write_large_sample() {
+  e2e_write_sample "$1" "$2"
+  truncate -s $(($3 * 102)) "$2/KESHPLAY.DAT" || e2e_fail "the large sample could not be made"
+  cp --sparse=always "$2/KESHPLAY.DAT" "$E2E_DIR/before.dat"
+}
+
 # Checks that the program ended with the run-time stop CODE showing LINE on row 1 of the normal
 # screen, the terminal restored and one plain-words line on stderr; WHAT names the case.
 e2e_expect_stop() {

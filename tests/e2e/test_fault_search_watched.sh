@@ -9,11 +9,8 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 
 run=$E2E_DIR/run
-e2e_write_sample "$program" "$run"
+e2e_write_large_sample "$program" "$run" 1000000
 db=$run/KESHPLAY.DAT
-# The sample players, then empty records: many opens in a few seconds.
-truncate -s $((1000000 * 102)) "$db"
-cp --sparse=always "$db" "$E2E_DIR/before.dat"
 
 e2e_start -d "$run" -- "$program"
 e2e_wait_text "Record Number:  1 of 1000000"

@@ -10,11 +10,8 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 
 run=$E2E_DIR/run
-e2e_write_sample "$program" "$run"
+e2e_write_large_sample "$program" "$run" 1000000
 db=$run/KESHPLAY.DAT
-# A sparse file: the sample players, then empty records up to a million.
-truncate -s $((1000000 * 102)) "$db"
-cp --sparse=always "$db" "$E2E_DIR/before.dat"
 
 for case in TERM:15:kill HUP:1:kill USR1:10:kill INT:2:C-c; do
   name=${case%%:*}
