@@ -87,8 +87,10 @@ set(CPACK_PACKAGE_CONTACT ${PLYEDIT_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "player database editor for the MORV Keshal game module")
 set(CPACK_PACKAGE_DESCRIPTION "PLYEDIT is a full-screen text-mode editor for KESHPLAY.DAT, the\n\
 player database of the MORV Keshal game module: one record per player,\n\
-shown as a form of nineteen fields and changed in place. It runs in any\n\
-terminal of at least 80 x 25, over SSH too.")
+shown as a form of nineteen fields and changed in place, and a command\n\
+line for scripts (list, export, set, import, history, undo). It runs in\n\
+any terminal of at least 80 x 20 (80 x 25 shows the whole screen), over\n\
+SSH too.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
