@@ -1,9 +1,12 @@
 #include "cli/export_command.h"
 
+#include <utility>
+
 #include "cli/command_database.h"
 #include "cli/command_error.h"
 #include "cli/csv.h"
 #include "cli/record_json.h"
+#include "editor/editor_state.h"
 #include "editor/field_table.h"
 #include "editor/record_hex.h"
 #include "platform/dos/native_files.h"
@@ -66,11 +69,19 @@ int RunExport(CommandContext& context, const platform::Text& databasePath, Expor
     context.out << text;
     return 0;
   }
-  // A twin in another case would be found in the database's place next time.
-  if (platform::StandsForFile(context.dos, file, contents.hostPath)) {
-    throw CommandError("plyedit: " + platform::Printable(file) +
-                       " is the database itself, or its name in another case; the export was "
-                       "not written");
+  // The files the program keeps: written over, the players, the changes undo
+  // puts back or the data directory's line would be lost; a twin in another
+  // case would be found in their place next time.
+  const std::pair<std::string, const char*> kept[] = {
+      {contents.hostPath, "the database itself"},
+      {context.journal.fileName, "the journal of changes"},
+      {editor::kConfigFileName, "the configuration"},
+  };
+  for (const auto& [path, what] : kept) {
+    if (platform::StandsForFile(context.dos, file, path)) {
+      throw CommandError("plyedit: " + platform::Printable(file) + " is " + what +
+                         ", or its name in another case; the export was not written");
+    }
   }
   platform::ReplaceNativeFile(context.dos, file, text, kWriteExport);
   return 0;

@@ -113,5 +113,40 @@ TEST_F(ExportCommand, NeverOverTheDatabaseItselfNorItsTwinInCase) {
   EXPECT_EQ(names, (std::vector<std::string>{"KESHPLAY.DAT", "PLYEDIT.CFG", "players.json"}));
 }
 
+// An export over the journal loses every change undo could put back; one over
+// PLYEDIT.CFG leaves the data directory's line a brace. Neither is written,
+// whatever the case of the name, and whether or not the journal is there yet.
+TEST_F(ExportCommand, NeverOverTheJournalNorTheConfiguration) {
+  const std::vector<std::uint8_t> configuration = ReadFileBytes(dir / "PLYEDIT.CFG");
+  const Ran noJournal = Run({"export", "PLYEDIT.JNL"});
+  EXPECT_EQ(noJournal.status, 1);
+  EXPECT_EQ(noJournal.err,
+            "plyedit: PLYEDIT.JNL is the journal of changes, or its name in another case; the "
+            "export was not written\n");
+  EXPECT_FALSE(fs::exists(dir / "PLYEDIT.JNL"));
+
+  ASSERT_EQ(Run({"set", "1", "GoldCoins=5"}).status, 0);
+  const std::vector<std::uint8_t> journal = ReadFileBytes(dir / "PLYEDIT.JNL");
+  const struct {
+    std::string target;
+    const char* what;
+  } cases[] = {
+      {"PLYEDIT.JNL", "the journal of changes"},
+      {(dir / "plyedit.jnl").string(), "the journal of changes"},
+      {"./PLYEDIT.CFG", "the configuration"},
+      {(dir / "Plyedit.Cfg").string(), "the configuration"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = Run({"export", c.target});
+    EXPECT_EQ(ran.status, 1) << c.target;
+    EXPECT_EQ(ran.err, "plyedit: " + c.target + " is " + c.what +
+                           ", or its name in another case; the export was not written\n");
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "PLYEDIT.JNL"), journal);
+  EXPECT_EQ(ReadFileBytes(dir / "PLYEDIT.CFG"), configuration);
+  const Ran undo = Run({"undo"});
+  EXPECT_EQ(undo.status, 0) << undo;
+}
+
 }  // namespace
 }  // namespace cli::testing
