@@ -68,6 +68,7 @@ struct Commands {
   CLI::App* history;
   CLI::App* undo;
   CLI::Option* data;
+  CLI::Option* historyCount;
   CLI::Option* historyRecord;
 };
 
@@ -148,7 +149,8 @@ Commands DefineCommands(CLI::App& app, Arguments& a) {
   c.import->add_flag("--debug", a.debug, "Allow player numbers to change, as /DEBUG does");
 
   c.history = app.add_subcommand("history", "The last N changes journaled (default 20)");
-  c.history->add_option("N", a.number, "How many, newest last")->type_name("");
+  c.historyCount = c.history->add_option("N", a.number, "How many, newest last");
+  c.historyCount->type_name("");
   c.historyRecord =
       c.history->add_option("--record", a.historyRecord, "Only the changes of record R");
   c.historyRecord->type_name("R");
@@ -190,7 +192,7 @@ std::uint64_t RecordNumber(const std::string& command, const std::string& text) 
 }
 
 // history reads only the journal: it needs neither PLYEDIT.CFG nor the database.
-int DispatchHistory(CommandContext& context, const Arguments& a) {
+int DispatchHistory(CommandContext& context, const Commands& c, const Arguments& a) {
   const auto positive = [](const char* what, const std::string& text) {
     const std::uint64_t n = DigitsValue(text, 10).value_or(0);
     if (n == 0 || n > UINT32_MAX) {
@@ -201,9 +203,12 @@ int DispatchHistory(CommandContext& context, const Arguments& a) {
     }
     return static_cast<std::uint32_t>(n);
   };
-  const std::size_t count = a.number.empty() ? kHistoryDefaultCount : positive("N", a.number);
+  // Told apart by whether they were given: an empty one ("$R" unset in a
+  // script) is a mistake, not the default of all records.
+  const std::size_t count =
+      c.historyCount->count() == 0 ? kHistoryDefaultCount : positive("N", a.number);
   std::optional<std::uint32_t> record;
-  if (!a.historyRecord.empty()) record = positive("R", a.historyRecord);
+  if (c.historyRecord->count() > 0) record = positive("R", a.historyRecord);
   return RunHistory(context, count, record,
                     a.historyFormat == "json" ? HistoryFormat::Json : HistoryFormat::Lines);
 }
@@ -228,8 +233,11 @@ int Dispatch(CommandContext& context, const Commands& c, const Arguments& a) {
         kExitUsage);
   }
   const std::string name = chosen->get_name();
-  if (chosen == c.history) return DispatchHistory(context, a);
-  const std::uint64_t number = a.number.empty() ? 0 : RecordNumber(name, a.number);
+  if (chosen == c.history) return DispatchHistory(context, c, a);
+  // N is required where it is taken, so an empty one was given empty.
+  const bool takesNumber =
+      chosen == c.show || chosen == c.set || chosen == c.reset || chosen == c.remove;
+  const std::uint64_t number = takesNumber ? RecordNumber(name, a.number) : 0;
   const platform::Text path = FindDatabasePath(context, data);
   if (chosen == c.list) {
     const ListFormat format = a.listFormat == "csv"    ? ListFormat::Csv

@@ -100,6 +100,13 @@ TEST_F(CommandLine, UsageErrorsNameTheProblemAndExit2) {
       {{"show", "-1"}, "plyedit show: N must be a record number, not \"-1\""},
       {{"show", "99999999999999999999"},
        "plyedit show: N must be a record number, not \"99999999999999999999\""},
+      // An empty N or R ("$N" unset in a script) is no record 0 and no default.
+      {{"show", ""}, "plyedit show: N must be a record number, not \"\""},
+      {{"set", "", "Gems=5"}, "plyedit set: N must be a record number, not \"\""},
+      {{"delete", "", "--debug"}, "plyedit delete: N must be a record number, not \"\""},
+      {{"history", ""}, "plyedit history: N must be a whole number from 1 to 4294967295, not \"\""},
+      {{"history", "--record", ""},
+       "plyedit history: R must be a whole number from 1 to 4294967295, not \"\""},
       {{"show", "1", "--format", "csv"}, "plyedit: --format: csv not in {text,json}"},
       {{"export", "--format", "table"}, "plyedit: --format: table not in {json,csv}"},
       {{"set", "1"}, "plyedit: FIELD=VALUE is required"},
