@@ -73,26 +73,39 @@ e2e_note "$cases signal cases"
 
 # A stop the editor cannot see coming (SIGSTOP): whatever the shell writes on
 # the screen meanwhile is painted over at SIGCONT, and keys are read again.
+# The shell's lines leave the cursor on the last row, where neither curses nor
+# the editor put it; on a terminal without bce (screen) the clear must still
+# begin at the top.
 pane_tty() { e2e_tmux display-message -p -t "$E2E_PANE" '#{pane_tty}'; }
 alternate_is() { [ "$(e2e_alternate_on)" = "$1" ]; }
-cp "$E2E_DIR/pristine.dat" "$run/KESHPLAY.DAT"
-e2e_start -d "$run" -- "$program"
-e2e_wait_text "Input key to change"
-header=$(e2e_row 2)
-e2e_signal STOP
-printf '\r[1]+  Stopped, said the shell' >"$(pane_tty)"
-e2e_wait_text "Stopped, said the shell"
-e2e_signal CONT
-e2e_wait_gone "Stopped, said the shell"
-e2e_wait_row 2 "$header"
-e2e_type "]"
-e2e_wait_text "Record Number:  2 of"
-e2e_type "Q"
-e2e_keys Enter
-e2e_wait_exit
-e2e_expect_terminal_restored
-e2e_finish
-e2e_note "SIGSTOP: the screen painted whole again at SIGCONT"
+for term in xterm-256color screen; do
+  cp "$E2E_DIR/pristine.dat" "$run/KESHPLAY.DAT"
+  e2e_start -t "$term" -d "$run" -- "$program"
+  e2e_wait_text "Input key to change"
+  title=$(e2e_row 1)
+  header=$(e2e_row 2)
+  e2e_signal STOP
+  {
+    printf '\r\n[1]+  Stopped, said the shell\r\n'
+    for line in $(seq 1 30); do printf 'shell line %s\r\n' "$line"; done
+    printf 'shell prompt$ fg'
+  } >"$(pane_tty)"
+  e2e_wait_text "shell prompt$ fg"
+  e2e_signal CONT
+  e2e_wait_gone "shell prompt"
+  e2e_wait_row 2 "$header"
+  e2e_wait_stable
+  e2e_expect_row 1 "$title"
+  e2e_screen | grep -q "shell line" && e2e_fail "with $term the shell's lines stayed on the screen"
+  e2e_type "]"
+  e2e_wait_text "Record Number:  2 of"
+  e2e_type "Q"
+  e2e_keys Enter
+  e2e_wait_exit
+  e2e_expect_terminal_restored
+  e2e_finish
+  e2e_note "SIGSTOP with $term: the screen painted whole again at SIGCONT"
+done
 
 # A stop asked for (SIGTSTP, from a shell with job control): the terminal is
 # given back for as long as the editor is stopped, and taken again with the

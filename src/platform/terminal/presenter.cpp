@@ -120,7 +120,13 @@ void Presenter::Resized() {
   Draw();
 }
 
+// Whoever drew meanwhile (the shell, while a SIGSTOP held the program) left
+// the cursor where neither curses nor the cell diff knows, perhaps on the last
+// row; curses' clear of a terminal without bce writes blanks from where it
+// thinks the cursor is, so it is first brought home by an absolute move.
 void Presenter::DrawAfresh() {
+  mvcur(-1, -1, 0, 0);
+  std::fflush(stdout);
   Forget(wire_);
   cursor_.asked = CursorLook::TerminalOwn;
   cursor_.shown = CursorLook::TerminalOwn;
