@@ -1,11 +1,14 @@
 #include "editor/journal_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <utility>
 
 #include "platform/dos/line_files.h"
+#include "platform/dos/names.h"
+#include "platform/dos/sys_calls.h"
 #include "platform/io_stop.h"
 
 namespace editor {
@@ -24,6 +27,21 @@ std::string UtcText(std::time_t time, const char* format) {
 
 bool Blank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Whether the journal's name leads to the database itself (a link made by
+// mistake): its lines appended there would be read as players.
+bool IsTheDatabase(platform::Dos& dos, const Journal& journal, const std::string& database) {
+  struct stat journalFile {
+  }, databaseFile{};
+  try {
+    const std::string host = platform::HostPath(*dos.sys, *dos.memory, journal.fileName);
+    return dos.sys->Stat(host.c_str(), &journalFile) == 0 &&
+           dos.sys->Stat(database.c_str(), &databaseFile) == 0 &&
+           journalFile.st_dev == databaseFile.st_dev && journalFile.st_ino == databaseFile.st_ino;
+  } catch (const platform::IoStop&) {
+    return false;  // the append that follows says why the name cannot be used
+  }
 }
 
 }  // namespace
@@ -57,7 +75,10 @@ JournalEntry MakeJournalEntry(Journal& journal, const std::string& database, std
 
 bool JournalChange(platform::Dos& dos, Journal& journal, const JournalEntry& entry) {
   if (entry.before == entry.after) return true;
-  platform::AppendOutcome outcome = platform::AppendLine(dos, journal.fileName, JournalLine(entry));
+  platform::AppendOutcome outcome =
+      IsTheDatabase(dos, journal, entry.database)
+          ? platform::AppendOutcome{platform::doserr::AccessDenied, "it is the database itself"}
+          : platform::AppendLine(dos, journal.fileName, JournalLine(entry));
   if (outcome.error == 0) return true;
   if (journal.notJournaled++ == 0) {
     journal.firstFailure = outcome.reason + " (error " + std::to_string(outcome.error) + ")";

@@ -110,6 +110,31 @@ TEST_F(JournalFile, AJournalThatCannotBeWrittenIsCountedAndSaidOnceAtTheEnd) {
   EXPECT_EQ(JournalBytes(), "");
 }
 
+// A journal's name that leads to the database (a link made by mistake, in
+// any case of the name): an entry appended there would be read as players.
+TEST_F(JournalFile, AJournalThatIsTheDatabaseIsNeverWritten) {
+  for (const bool hardLink : {false, true}) {
+    WriteDatabase({SamplePlayer(1), SamplePlayer(2)});
+    const std::vector<std::uint8_t> before = DatabaseBytes();
+    fs::remove(dir / "plyedit.jnl");
+    if (hardLink) {
+      fs::create_hard_link(DatabaseFile(), dir / "plyedit.jnl");
+    } else {
+      fs::create_symlink("KESHPLAY.DAT", dir / "plyedit.jnl");
+    }
+    Journal run;
+    run.runTag = "78";
+    EXPECT_FALSE(JournalChange(
+        machine.dos, run,
+        MakeJournalEntry(run, DatabaseFile().string(), 1, "set", Player(1), WithGold(1, 5))))
+        << (hardLink ? "hard link" : "symbolic link");
+    EXPECT_EQ(NotJournaledLine(run),
+              "plyedit: 1 change could not be journaled in PLYEDIT.JNL: it is the database "
+              "itself (error 5); undo cannot put it back");
+    EXPECT_EQ(DatabaseBytes(), before) << (hardLink ? "hard link" : "symbolic link");
+  }
+}
+
 // Through the seam: a directory on a read-only file system, then a full disk;
 // the line says the first reason, the count says all.
 TEST_F(JournalFile, TheFirstReasonIsTheOneSaid) {
