@@ -368,6 +368,50 @@ e2e_write_sample() {
   "$sample" "$2" >/dev/null || e2e_fail "the sample writer failed"
 }
 
+# e2e_toggled_copy FROM TO: TO is FROM after G on record 1 (Fairy Rescue,
+# byte 101, toggled between 0 and 1); prints what the record screen then shows.
+e2e_toggled_copy() {
+  local old
+  cp "$1" "$2" || e2e_fail "e2e_toggled_copy: cannot copy $1"
+  old=$(od -An -tu1 -j101 -N1 "$2" | tr -d ' ')
+  printf "\\$(printf '%03o' $((old ^ 1)))" | dd of="$2" bs=1 seek=101 conv=notrunc status=none
+  if [ "$old" = 1 ]; then echo "Fairy Rescue? : Nope!"; else echo "Fairy Rescue? : Yes!"; fi
+}
+
+# e2e_hold_lock fcntl|flock FILE: another process takes a lock on the whole of
+# FILE, an fcntl write lock as the module's tools take or a native tool's
+# exclusive flock, and holds it until e2e_release_lock (or 30 s).
+e2e_hold_lock() {
+  local ready=$E2E_DIR/locked
+  rm -f "$ready"
+  case $1 in
+    fcntl)
+      perl -MFcntl -e '
+        open(my $fh, "+<", $ARGV[0]) or die "open: $!";
+        my $lock = pack("s s x4 q q i x4", F_WRLCK, 0, 0, 0, 0);
+        fcntl($fh, F_SETLK, $lock) or die "lock: $!";
+        open(my $ready, ">", $ARGV[1]) or die; close($ready);
+        sleep 30;' "$2" "$ready" &
+      ;;
+    flock)
+      perl -MFcntl=:flock -e '
+        open(my $fh, "<", $ARGV[0]) or die "open: $!";
+        flock($fh, LOCK_EX | LOCK_NB) or die "flock: $!";
+        open(my $ready, ">", $ARGV[1]) or die; close($ready);
+        sleep 30;' "$2" "$ready" &
+      ;;
+    *) e2e_fail "e2e_hold_lock: no lock of the kind $1" ;;
+  esac
+  E2E_HOLDER=$!
+  e2e_wait_for "another process to $1 $2" test -e "$ready"
+}
+
+# Ends the process of e2e_hold_lock, and with it its lock.
+e2e_release_lock() {
+  kill "$E2E_HOLDER" 2>/dev/null
+  wait "$E2E_HOLDER" 2>/dev/null
+}
+
 # e2e_write_large_sample PROGRAM DIR RECORDS: the sample players, then empty
 # records up to RECORDS (a sparse file: a long search, little disk), and a
 # copy of it as $E2E_DIR/before.dat to compare with at the end.

@@ -12,14 +12,7 @@ db=$run/KESHPLAY.DAT
 cp "$db" "$E2E_DIR/pristine.dat"
 (cd "$run" && "$program" export "$E2E_DIR/backup.json" </dev/null) || e2e_fail "no export"
 
-perl -MFcntl -e '
-  open(my $fh, "+<", $ARGV[0]) or die "open: $!";
-  my $lock = pack("s s x4 q q i x4", F_WRLCK, 0, 0, 0, 0);
-  fcntl($fh, F_SETLK, $lock) or die "lock: $!";
-  open(my $ready, ">", $ARGV[1]) or die; close($ready);
-  sleep 30;' "$db" "$E2E_DIR/locked" &
-holder=$!
-e2e_wait_for "the other process to lock the database" test -e "$E2E_DIR/locked"
+e2e_hold_lock fcntl "$db"
 
 for args in "list" "show 1" "set 1 Gems=5" "reset 1" "delete 1 --debug" "import $E2E_DIR/backup.json"; do
   # shellcheck disable=SC2086
@@ -32,8 +25,7 @@ for args in "list" "show 1" "set 1 Gems=5" "reset 1" "delete 1 --debug" "import 
   cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "$args changed the locked database"
   e2e_note "fault case: $args on a locked database: status 1, the message, file intact"
 done
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+e2e_release_lock
 
 (cd "$run" && "$program" set 1 Gems=5 </dev/null >/dev/null) || e2e_fail "set after the lock went"
 e2e_note "the same command works once the lock is gone"

@@ -28,42 +28,26 @@ e2e_note "fault case: database removed while running: exit 2, terminal restored,
 cp "$E2E_DIR/pristine.dat" "$db"
 e2e_start -d "$run" -- "$program"
 e2e_wait_text "Record Number:  1 of 12"
-perl -MFcntl -e '
-  open(my $fh, "+<", $ARGV[0]) or die "open: $!";
-  my $lock = pack("s s x4 q q i x4", F_WRLCK, 0, 0, 0, 0);
-  fcntl($fh, F_SETLK, $lock) or die "lock: $!";
-  open(my $ready, ">", $ARGV[1]) or die; close($ready);
-  sleep 30;' "$db" "$E2E_DIR/locked" &
-holder=$!
-e2e_wait_for "the other process to lock the database" test -e "$E2E_DIR/locked"
+e2e_hold_lock fcntl "$db"
 e2e_type "g"
 e2e_expect_stop 5 "Runtime error 005 at 0001:0190." "database locked while running"
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+e2e_release_lock
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the locked database changed"
 e2e_finish
 e2e_note "fault case: database locked while running: exit 5, terminal restored, file intact"
 
 # A native tool's BSD flock taken between two commands: met as the fcntl lock is.
 cp "$E2E_DIR/pristine.dat" "$db"
-rm -f "$E2E_DIR/locked"
 e2e_start -d "$run" -- "$program"
 e2e_wait_text "Record Number:  1 of 12"
-perl -MFcntl=:flock -e '
-  open(my $fh, "<", $ARGV[0]) or die "open: $!";
-  flock($fh, LOCK_EX | LOCK_NB) or die "flock: $!";
-  open(my $ready, ">", $ARGV[1]) or die; close($ready);
-  sleep 30;' "$db" "$E2E_DIR/locked" &
-holder=$!
-e2e_wait_for "the native tool to flock the database" test -e "$E2E_DIR/locked"
+e2e_hold_lock flock "$db"
 e2e_type "g"
 e2e_expect_stop 5 "Runtime error 005 at 0001:0190." "database flocked while running"
 case $(e2e_stderr) in
   *"in use by another program"*) ;;
   *) e2e_fail "the plain words do not say the file is in use: $(e2e_stderr)" ;;
 esac
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+e2e_release_lock
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the flocked database changed"
 e2e_finish
 e2e_note "fault case: database flocked by a native tool while running: exit 5, terminal restored, file intact"

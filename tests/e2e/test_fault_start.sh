@@ -24,22 +24,14 @@ e2e_finish
 e2e_note "fault case: read-only database: exit 5, terminal restored, file intact"
 
 # Locked by another process for as long as it runs.
-perl -MFcntl -e '
-  open(my $fh, "+<", $ARGV[0]) or die "open: $!";
-  my $lock = pack("s s x4 q q i x4", F_WRLCK, 0, 0, 0, 0);
-  fcntl($fh, F_SETLK, $lock) or die "lock: $!";
-  open(my $ready, ">", $ARGV[1]) or die; close($ready);
-  sleep 30;' "$db" "$E2E_DIR/locked" &
-holder=$!
-e2e_wait_for "the other process to lock the database" test -e "$E2E_DIR/locked"
+e2e_hold_lock fcntl "$db"
 e2e_start -d "$run" -- "$program"
 e2e_expect_stop 5 "Runtime error 005 at 0001:0110." "locked database"
 case $(e2e_stderr) in
   *"in use by another program"*) ;;
   *) e2e_fail "the plain words do not say the file is in use: $(e2e_stderr)" ;;
 esac
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+e2e_release_lock
 cmp -s "$db" "$E2E_DIR/pristine.dat" || e2e_fail "the locked database changed"
 e2e_finish
 e2e_note "fault case: database locked by another process: exit 5, terminal restored, file intact"

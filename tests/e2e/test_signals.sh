@@ -16,10 +16,7 @@ cp "$run/KESHPLAY.DAT" "$E2E_DIR/pristine.dat"
 
 # The database after G on record 1: byte 101 toggled between 0 and 1.
 expected=$E2E_DIR/expected.dat
-cp "$E2E_DIR/pristine.dat" "$expected"
-old=$(od -An -tu1 -j101 -N1 "$expected" | tr -d ' ')
-printf "\\$(printf '%03o' $((old ^ 1)))" | dd of="$expected" bs=1 seek=101 conv=notrunc status=none
-if [ "$old" = 1 ]; then toggled="Fairy Rescue? : Nope!"; else toggled="Fairy Rescue? : Yes!"; fi
+toggled=$(e2e_toggled_copy "$E2E_DIR/pristine.dat" "$expected")
 
 # to_context NAME: brings the editor to the place the signal is sent in.
 to_context() {

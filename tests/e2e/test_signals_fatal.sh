@@ -15,10 +15,7 @@ run=$E2E_DIR/run
 e2e_write_sample "$program" "$run"
 cp "$run/KESHPLAY.DAT" "$E2E_DIR/pristine.dat"
 expected=$E2E_DIR/expected.dat
-cp "$E2E_DIR/pristine.dat" "$expected"
-old=$(od -An -tu1 -j101 -N1 "$expected" | tr -d ' ')
-printf "\\$(printf '%03o' $((old ^ 1)))" | dd of="$expected" bs=1 seek=101 conv=notrunc status=none
-if [ "$old" = 1 ]; then toggled="Fairy Rescue? : Nope!"; else toggled="Fairy Rescue? : Yes!"; fi
+toggled=$(e2e_toggled_copy "$E2E_DIR/pristine.dat" "$expected")
 modes() { e2e_tmux display-message -p -t "$E2E_PANE" '#{mouse_standard_flag}#{mouse_sgr_flag}'; }
 
 # The editor runs under a launcher that writes down how it ended: "exit N"

@@ -3,6 +3,7 @@
 // the fixtures whose tests are spread over the files of the sources they test.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -34,6 +35,20 @@ namespace fs = std::filesystem;
 inline std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Another open of path takes an fcntl write lock on the whole file, as the
+// module's tools do: the descriptor holding it, or -1 when it could not.
+inline int HoldWriteLock(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {

@@ -92,12 +92,8 @@ TEST_F(RecordFiles, EmptyFileHasNoRecordToRead) {
 
 TEST_F(RecordFiles, LockHeldThroughAnotherOpenIsError5UntilReleased) {
   WriteBytes("KESHPLAY.DAT", Records(1));
-  int other = ::open("KESHPLAY.DAT", O_RDWR);
+  const int other = HoldWriteLock("KESHPLAY.DAT");
   ASSERT_GE(other, 0);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
   EXPECT_EQ(OpenCode(), 5);
   ::close(other);
   EXPECT_EQ(OpenCode(), 0);

@@ -109,11 +109,8 @@ TEST_F(RecordFiles, WhereBothLocksAreOneKindTheOpenDoesNotLockItselfOut) {
   EXPECT_EQ(ReadBytes("KESHPLAY.DAT"),
             std::string(kSize, 'p') + std::string(kSize, 'q') + std::string(kSize, 'r'));
   // Another program's lock still keeps the editor out.
-  const int other = ::open("KESHPLAY.DAT", O_RDWR);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &lock), 0);
+  const int other = HoldWriteLock("KESHPLAY.DAT");
+  ASSERT_GE(other, 0);
   EXPECT_EQ(OpenCode(), 5);
   ::close(other);
   EXPECT_EQ(OpenCode(), 0);
